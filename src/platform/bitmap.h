@@ -1,0 +1,80 @@
+// Off-screen bitmaps: premultiplied ARGB pixels at a pixel scale (stage units
+// times scale = pixels). Operations take stage units.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geom.h"
+
+namespace pq {
+
+class Painter;
+class Clip;
+class ClipKind;
+class DisplayObject;
+
+class BitmapData {
+ public:
+  // A bitmap of w by h stage units, filled with the ARGB colour (default
+  // transparent), at the given pixel scale (default: the render scale).
+  BitmapData(int w, int h, uint32_t fillArgb = 0, double scale = 0);
+  ~BitmapData();
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+  std::shared_ptr<BitmapData> clone() const;
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  double scale() const { return scale_; }
+  int pixelWidth() const { return pw_; }
+  int pixelHeight() const { return ph_; }
+  int stride() const { return pw_ * 4; }
+  uint32_t* pixels() { return px_.data(); }
+  const uint32_t* pixels() const { return px_.data(); }
+
+  // ARGB of the pixel under the stage-unit point (un-premultiplied).
+  uint32_t getPixel32(double x, double y) const;
+  void setPixel32(double x, double y, uint32_t argb);
+
+  void fillRect(const Rect& r, uint32_t argb);
+  // Copies a rectangle of src to dest; with mergeAlpha the source is
+  // composited over what is there, else it replaces it.
+  void copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha = true);
+  // Clears (to transparent) every pixel of this bitmap at dest + p whose
+  // pixel p in the mask's srcRect is not zero.
+  void clearWhereMask(const BitmapData& mask, const Rect& srcRect, Point dest);
+  // Draws a clip kind's frame (or an object with its children) through a
+  // translation, with smoothing.
+  void drawFrame(const ClipKind& kind, int frame, double tx, double ty, bool smoothing = true);
+  void drawObject(const DisplayObject& obj, const Matrix& m, bool smoothing = true);
+  // Vector drawing straight into the bitmap.
+  void paint(const std::function<void(Painter&)>& fn);
+
+  // Changed area since the last takeDirty() (in pixels), for uploaders.
+  Rect takeDirty();
+  void markDirty(const Rect& pixelRect);
+  uint64_t version() const { return version_; }
+
+  bool savePng(const std::string& path) const;
+
+  // Platform use: a cairo surface over the pixels (opaque here).
+  void* surface() const;
+
+ private:
+  int w_, h_;
+  double scale_;
+  int pw_, ph_;
+  std::vector<uint32_t> px_;
+  Rect dirty_;
+  uint64_t version_ = 0;
+  mutable void* surface_ = nullptr;
+};
+
+using BitmapPtr = std::shared_ptr<BitmapData>;
+inline BitmapPtr makeBitmap(int w, int h, uint32_t fillArgb = 0) { return std::make_shared<BitmapData>(w, h, fillArgb); }
+
+}  // namespace pq
