@@ -48,7 +48,8 @@ class BitmapData {
   // pixel p in the mask's srcRect is not zero.
   void clearWhereMask(const BitmapData& mask, const Rect& srcRect, Point dest);
   // Draws a clip kind's frame (or an object with its children) through a
-  // translation, with smoothing.
+  // translation, with smoothing. drawObject places the object by m alone:
+  // its own transform, alpha and colour transform are not used.
   void drawFrame(const ClipKind& kind, int frame, double tx, double ty, bool smoothing = true);
   void drawObject(const DisplayObject& obj, const Matrix& m, bool smoothing = true);
   // Vector drawing straight into the bitmap.

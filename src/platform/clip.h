@@ -112,6 +112,7 @@ class Clip : public DisplayObject {
   int frame_ = 1;
   bool playing_ = true;
   bool justPlaced_ = true;
+  bool entered_ = false;  // some frame's scripts have run since creation
   int scriptDepth_ = 0;
   std::map<int, std::vector<ClipKind::ScriptFn>> scripts_;
 };

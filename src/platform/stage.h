@@ -110,6 +110,8 @@ class Stage : public DisplayObject {
   void updateDrag();
   void updateOver(DisplayObject* hit);
   void advanceTree(DisplayObject* o);
+  TextField* liveFocus();  // the focused field, or nullptr once it is gone
+  DisplayObject* pointerTarget();  // hit under the pointer, hover updated
   template <class Fn>
   struct Handler {
     const void* owner;
@@ -123,6 +125,8 @@ class Stage : public DisplayObject {
   Point mouse_;
   bool buttonDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;
+  bool pressedStage_ = false;  // the last press hit nothing but the stage
+  bool pointerSeen_ = false;   // some mouse input has placed the pointer
   std::vector<std::weak_ptr<DisplayObject>> overChain_;
   std::vector<int> keysDown_;
   TextField* focus_ = nullptr;

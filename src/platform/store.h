@@ -1,6 +1,6 @@
 // A named per-user store holding one serialised value, in the per-user data
 // folder. Writes go to a temporary file that is synced and renamed into
-// place; the previous file is kept as NAME.bak.
+// place; the previous file is kept as NAME.json.bak.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class Store {
   // Removes the store's file (the backup is kept).
   bool clear();
   uint64_t sizeBytes() const;
-  // Moves an unreadable file aside (NAME.damaged-N) so it is never
+  // Moves an unreadable file aside (NAME.json.damaged-N) so it is never
   // overwritten; returns the new path or "".
   std::string setAside();
   std::string path() const;

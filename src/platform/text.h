@@ -75,6 +75,9 @@ class TextField : public DisplayObject {
   mutable bool dirty_ = true;
   mutable TextSize measured_;
   mutable bool measuredValid_ = false;
+  // What the measure and the cache were made for (style, box, caret).
+  mutable std::string layoutKey_, drawKey_;
+  mutable Point cacheOrigin_;
 };
 
 using TextPtr = std::shared_ptr<TextField>;

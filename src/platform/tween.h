@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,8 @@ class Tweener {
     std::vector<double> start;
     TweenOptions opts;
     std::function<void()> call;  // delayed call
+    std::weak_ptr<void> life;     // a display object's: the tween ends when it is gone
+    bool guarded = false;
   };
   void begin(Tween& t);
   void apply(Tween& t, double progress);

@@ -9,13 +9,13 @@ namespace pq {
 namespace {
 const Value kNull;
 const std::string kEmpty;
-const std::vector<Value> kNoItems;
-const std::vector<Value::Entry> kNoEntries;
+const Value::Items kNoItems;
+const Value::Entries kNoEntries;
 constexpr size_t kIndexFrom = 12;  // records this big keep a hash index
 }  // namespace
 
 struct RecordData {
-  std::vector<Value::Entry> entries;
+  Value::Entries entries;
   std::unordered_map<std::string, size_t> index;
   bool frozen = false;
 
@@ -54,7 +54,7 @@ struct RecordData {
 };
 
 struct ListData {
-  std::vector<Value> items;
+  Value::Items items;
   RecordData named;  // named members beside the numbered entries
 };
 
@@ -72,6 +72,39 @@ int32_t toInt32(double v) {
 }
 
 uint32_t toUint32(double v) { return static_cast<uint32_t>(toInt32(v)); }
+
+Value::Value(Value&& o) noexcept
+    : type_(o.type_),
+      num_(o.num_),
+      y_(o.y_),
+      text_(std::move(o.text_)),
+      rec_(std::move(o.rec_)),
+      list_(std::move(o.list_)),
+      link_(std::move(o.link_)) {
+  o.type_ = Type::Null;
+  o.num_ = 0;
+  o.y_ = 0;
+}
+
+// The source may be owned by this value's own record or list (v = v[0]):
+// take it out first, then let go of the old content.
+Value& Value::operator=(Value&& o) noexcept {
+  if (this == &o) return *this;
+  Value keep(std::move(o));
+  std::swap(type_, keep.type_);
+  std::swap(num_, keep.num_);
+  std::swap(y_, keep.y_);
+  text_.swap(keep.text_);
+  rec_.swap(keep.rec_);
+  list_.swap(keep.list_);
+  link_.swap(keep.link_);
+  return *this;
+}
+
+Value& Value::operator=(const Value& o) {
+  if (this != &o) *this = Value(o);
+  return *this;
+}
 
 Value::Value(const char* s) : type_(Type::Text), text_(std::make_shared<const std::string>(s)) {}
 Value::Value(std::string s)
@@ -232,7 +265,7 @@ std::vector<std::string> Value::keys() const {
   return out;
 }
 
-const std::vector<Value::Entry>& Value::entries() const {
+const Value::Entries& Value::entries() const {
   const RecordData* r = recordDataConst();
   return r ? r->entries : kNoEntries;
 }
@@ -270,7 +303,7 @@ size_t Value::size() const {
 }
 
 namespace {
-std::vector<Value>& mutableItems(Value& v, const std::shared_ptr<ListData>& data, bool frozenCheck) {
+Value::Items& mutableItems(Value& v, const std::shared_ptr<ListData>& data, bool frozenCheck) {
   (void)v;
   if (frozenCheck && data->named.frozen) throw ValueError("write into a frozen value");
   return data->items;
@@ -334,18 +367,25 @@ void Value::resize(size_t n) {
   mutableItems(*this, list_, true).resize(n);
 }
 
-const std::vector<Value>& Value::items() const { return type_ == Type::List ? list_->items : kNoItems; }
+const Value::Items& Value::items() const { return type_ == Type::List ? list_->items : kNoItems; }
 
-std::vector<Value>::iterator Value::begin() {
-  if (type_ != Type::List) return std::vector<Value>::iterator();
+namespace {
+Value::Items& noItems() {
+  static Value::Items none;  // stays empty: nothing can be added through an end iterator
+  return none;
+}
+}  // namespace
+
+Value::Items::iterator Value::begin() {
+  if (type_ != Type::List) return noItems().begin();
   return list_->items.begin();
 }
-std::vector<Value>::iterator Value::end() {
-  if (type_ != Type::List) return std::vector<Value>::iterator();
+Value::Items::iterator Value::end() {
+  if (type_ != Type::List) return noItems().end();
   return list_->items.end();
 }
-std::vector<Value>::const_iterator Value::begin() const { return items().begin(); }
-std::vector<Value>::const_iterator Value::end() const { return items().end(); }
+Value::Items::const_iterator Value::begin() const { return items().begin(); }
+Value::Items::const_iterator Value::end() const { return items().end(); }
 
 int Value::indexOf(const Value& v) const {
   const auto& it = items();
@@ -356,7 +396,6 @@ int Value::indexOf(const Value& v) const {
 
 namespace {
 void cloneRecord(const RecordData& from, RecordData& to) {
-  to.entries.reserve(from.entries.size());
   for (auto& e : from.entries) to.add(e.first, e.second.clone());
 }
 }  // namespace
@@ -369,7 +408,6 @@ Value Value::clone() const {
   }
   if (type_ == Type::List) {
     Value v = list();
-    v.list_->items.reserve(list_->items.size());
     for (auto& item : list_->items) v.list_->items.push_back(item.clone());
     cloneRecord(list_->named, v.list_->named);
     return v;
@@ -467,7 +505,8 @@ struct ValueCodec {
           return static_cast<int64_t>(v.num_);
         return v.num_;
       case Value::Type::Text: return *v.text_;
-      case Value::Type::Point: return json{{"#point", json::array({v.num_, v.y_})}};
+      case Value::Type::Point:  // coordinates written like numbers, so non-finite ones survive
+        return json{{"#point", json::array({write(Value(v.num_)), write(Value(v.y_))})}};
       case Value::Type::Record: return writeRecord(*v.rec_);
       case Value::Type::List: {
         json arr = json::array();
@@ -493,6 +532,12 @@ struct ValueCodec {
     bad("bad #num");
   }
 
+  static double readCoord(const json& c) {
+    if (c.is_number()) return c.get<double>();
+    if (c.is_object() && c.size() == 1 && c.contains("#num")) return readNumber(c["#num"]);
+    bad("bad #point");
+  }
+
   static void readRecordInto(const json& j, RecordData& r, int depth) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       std::string key = it.key();
@@ -516,7 +561,6 @@ struct ValueCodec {
       case json::value_t::string: return Value(j.get<std::string>());
       case json::value_t::array: {
         Value v = Value::list();
-        v.list_->items.reserve(j.size());
         for (auto& item : j) v.list_->items.push_back(read(item, depth + 1));
         return v;
       }
@@ -524,8 +568,8 @@ struct ValueCodec {
         if (j.size() == 1 && j.contains("#num")) return Value(readNumber(j["#num"]));
         if (j.size() == 1 && j.contains("#point")) {
           const json& p = j["#point"];
-          if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) bad("bad #point");
-          return Value::point(p[0].get<double>(), p[1].get<double>());
+          if (!p.is_array() || p.size() != 2) bad("bad #point");
+          return Value::point(readCoord(p[0]), readCoord(p[1]));
         }
         if (j.contains("#list")) {
           const json& items = j["#list"];

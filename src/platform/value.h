@@ -7,7 +7,9 @@
 // record. clone() makes a deep copy that shares nothing.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -53,6 +55,12 @@ class Value {
   enum class Type { Null, Flag, Number, Text, Point, Record, List, Link };
 
   Value() = default;
+  Value(const Value&) = default;
+  Value(Value&& o) noexcept;  // leaves o null
+  // Safe when the source lives inside this value (v = v[0]).
+  Value& operator=(const Value& o);
+  Value& operator=(Value&& o) noexcept;
+  ~Value() = default;
   Value(std::nullptr_t) {}
   Value(bool b) : type_(Type::Flag), num_(b ? 1 : 0) {}
   Value(int v) : type_(Type::Number), num_(v) {}
@@ -66,6 +74,10 @@ class Value {
   Value(std::string_view s) : Value(std::string(s)) {}
 
   using Entry = std::pair<std::string, Value>;
+  // Deques, so a reference to an entry survives adding others
+  // (rec["new"] = rec["old"] is safe).
+  using Items = std::deque<Value>;
+  using Entries = std::deque<Entry>;
 
   static Value point(double x, double y);
   static Value record();
@@ -114,13 +126,21 @@ class Value {
   void erase(const std::string& key);
   std::vector<std::string> keys() const;
   // Record entries (or a list's named members) in insertion order.
-  const std::vector<Entry>& entries() const;
+  const Entries& entries() const;
 
   // Lists (numbered entries from 0).
   Value& operator[](int index);
-  Value& operator[](size_t index) { return (*this)[static_cast<int>(index)]; }
   const Value& operator[](int index) const;
-  const Value& operator[](size_t index) const { return (*this)[static_cast<int>(index)]; }
+  template <class I>
+    requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, int>)
+  Value& operator[](I index) {
+    return (*this)[static_cast<int>(index)];
+  }
+  template <class I>
+    requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, int>)
+  const Value& operator[](I index) const {
+    return (*this)[static_cast<int>(index)];
+  }
   size_t size() const;  // list length, or record entry count
   bool empty() const { return size() == 0; }
   void push(Value v);
@@ -131,11 +151,11 @@ class Value {
   void removeAt(int index);
   void clear();
   void resize(size_t n);
-  const std::vector<Value>& items() const;
-  std::vector<Value>::iterator begin();
-  std::vector<Value>::iterator end();
-  std::vector<Value>::const_iterator begin() const;
-  std::vector<Value>::const_iterator end() const;
+  const Items& items() const;
+  Items::iterator begin();
+  Items::iterator end();
+  Items::const_iterator begin() const;
+  Items::const_iterator end() const;
   int indexOf(const Value& v) const;  // by ==, or -1
 
   // Deep copy: nothing shared with the source, named members kept.

@@ -1,0 +1,50 @@
+// The player's pause and the auto-pause held by open panels.
+#include "app/application.h"
+
+namespace pq {
+
+void Application::CallAutoPaused() {
+  if (autoPaused) return;
+  autoPaused = true;
+  autoPausedClip->callPlay();
+  SettingPauseD(true);
+}
+
+void Application::SettingPauseD(bool paused) {
+  onPaused = paused;
+  navigator3->showPaused(paused);
+  if (!paused) RemoveAutoPaused();
+  if (!autoPaused) pauseD->setVisible(onPaused);
+}
+
+void Application::RemoveAutoPaused() {
+  if (adaPathBaru) return;
+  RemoveAutoPaused_in();
+  CloseAll_DB_objects();
+  Close_warningDestroy();
+}
+
+void Application::RemoveAutoPaused_in() {
+  if (!autoPaused || guide->guidePopupShown()) return;
+  autoPaused = false;
+  autoPausedClip->closed();
+  SettingPauseD(false);
+}
+
+void Application::warningDestroy_active(bool open) {
+  if (open) {
+    warningDestroy->selecting(focusing);
+    focusing = nullptr;
+  } else {
+    warningDestroy->closing();
+  }
+}
+
+void Application::Close_warningDestroy() { warningDestroy->closing(); }
+
+void Application::CloseAll_DB_objects() {
+  for (auto* panel : {&DB_object0, &DB_object1, &DB_object2, &DB_object3, &DB_object4, &DB_object5, &DB_object6})
+    (*panel)->closing();
+}
+
+}  // namespace pq

@@ -1,0 +1,93 @@
+// Operations of the game object that belong to other concerns (progression,
+// arrivals, banners, camera, music, tutorial, the title screens). The game
+// object forwards its operations of the same names to these; each base does
+// nothing, and the subsystem that owns a concern replaces it with its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/value.h"
+
+namespace pq {
+
+class Application;
+
+// Missions, achievements, popularity and research points.
+class ProgressionRules {
+ public:
+  virtual ~ProgressionRules() = default;
+  virtual void CheckMissions(const std::string& key, double value, double extra) { (void)key, (void)value, (void)extra; }
+  virtual void setNextMissions() {}
+  virtual void CheckAchievements(const std::string& key, double value) { (void)key, (void)value; }
+  virtual void CheckAchievements_spc(const std::string& key, double value) { (void)key, (void)value; }
+  virtual void countTotalAcv() {}
+  virtual void hitungPopularity(bool fullRecount) { (void)fullRecount; }
+  // The guests' part `Visitor` of `popularity`, at most 20.
+  virtual double popularityVisitor(const Application& app);
+  virtual void hitungTotalRP(bool fullRecount, uint32_t points) { (void)fullRecount, (void)points; }
+  // The share of one tile kind (1..13) or plant kind (1..8) in the
+  // popularity, recomputed from its count after a tile or plant came or went.
+  virtual void updateTilePopularity_onAdd(int kind) { (void)kind; }
+  virtual void updateSceneryPopularity_onAdd(int kind) { (void)kind; }
+};
+
+// Arrival scheduling of guests, cars and special guests.
+class ArrivalRules {
+ public:
+  virtual ~ArrivalRules() = default;
+  virtual void visitorFunction(bool daytime) { (void)daytime; }
+  virtual void mobilFunction(bool daytime) { (void)daytime; }
+  virtual void chanceSpecialVisitor(int kind, int facilities) { (void)kind, (void)facilities; }
+};
+
+// The notification banners.
+class NotificationQueue {
+ public:
+  virtual ~NotificationQueue() = default;
+  virtual void createNotif(int kind, bool fromRecord, const Value& record, const std::string& text1,
+                           const std::string& text2) {
+    (void)kind, (void)fromRecord, (void)record, (void)text1, (void)text2;
+  }
+  virtual void notificationFunction() {}
+  virtual void removeNotifGarbages() {}
+};
+
+// The camera's per-frame moves.
+class CameraControl {
+ public:
+  virtual ~CameraControl() = default;
+  virtual void MoveAuto() {}
+  virtual void MoveWithPress() {}
+};
+
+// Music and sound effects.
+class SoundControl {
+ public:
+  virtual ~SoundControl() = default;
+  virtual void MusicLoopEffects() {}
+  virtual void CallFadeInOutMusic(bool fadeIn, bool fadeOut, bool change) { (void)fadeIn, (void)fadeOut, (void)change; }
+  // Plays the effect of a sound id ("tick", "click1", ...).
+  virtual void playSound(const std::string& id) { (void)id; }
+};
+
+// The tutorial guide.
+class TutorialGuide {
+ public:
+  virtual ~TutorialGuide() = default;
+  virtual void IfSedangGuide(bool on) { (void)on; }
+  // The one-off guide pop-up is on screen (it holds the auto-pause).
+  virtual bool guidePopupShown() const { return false; }
+};
+
+// The screens of the timeline frames: the title menu (frame 3), the wait
+// screen (frame 4) and the game-screen set-up (frame 11).
+class TitleFlow {
+ public:
+  virtual ~TitleFlow() = default;
+  virtual void initMainMenu() {}
+  virtual void PreLoad() {}
+  virtual void CallProgram() {}
+};
+
+}  // namespace pq

@@ -1,0 +1,16 @@
+#include "pack/bitmap/bitmap_utility.h"
+
+namespace pq {
+
+std::shared_ptr<Bitmap> BitmapUtility::Canvas(int width, int height, bool anchored, double cellSize, int columns,
+                                              bool fill) {
+  auto data = std::make_shared<BitmapData>(width, height, fill ? 0xFFDDDDDDu : 0u);
+  auto bmp = std::make_shared<Bitmap>(data);
+  if (anchored) {
+    bmp->y = -height;
+    bmp->x = -(columns - 1) * cellSize;
+  }
+  return bmp;
+}
+
+}  // namespace pq

@@ -1,0 +1,52 @@
+#include "pack/instance/outer.h"
+
+#include "pack/catalogue.h"
+#include "pack/map/map_container.h"
+#include "pack/rumus.h"
+
+namespace pq {
+
+namespace {
+// The lobby's front door, its neighbour and the street cells before them:
+// a route to an exit never passes through them.
+constexpr int kExcluded[4][2] = {{10, 22}, {10, 23}, {9, 22}, {9, 23}};
+}  // namespace
+
+void Outer::copyGrid() {
+  map = parent_->map.walkable;
+  for (auto& c : kExcluded) map.set(c[0], c[1], false);
+}
+
+void Outer::creating(MapContainer& m, Point cell) {
+  parent_ = &m;
+  ptile = cell;
+  idefault = true;
+  name = "outer_" + std::to_string(static_cast<int>(cell.x)) + "_" + std::to_string(static_cast<int>(cell.y));
+  tpointAr = {Point{0, 0}};
+  clearPaths();
+  copyGrid();
+  posisi = rumus::findTileCoord_point(cell, 24, true);
+  x = posisi.x;
+  y = posisi.y;
+  m.addChild(shared_from_this());
+  mouseEnabled = false;
+  mouseChildren = false;
+  REF = Value::record({{"mainJenis", "Outer"}});
+}
+
+void Outer::updatePathVars(int level) {
+  const Value& sizes = serbi().EXPAND;
+  int l = level < 0 ? 0 : (level > 2 ? 2 : level);
+  int cols = sizes[l]["COLS"].i();
+  if (ptile.y <= cols - 3 && ptile.y != 1) detect = true;
+  clearPaths();
+  if (parent_) copyGrid();
+}
+
+void Outer::removingAll() {
+  removeFromParent();
+  clearPaths();
+  parent_ = nullptr;
+}
+
+}  // namespace pq

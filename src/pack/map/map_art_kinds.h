@@ -1,0 +1,37 @@
+// The clip kinds the map draws from. Filled by useMapArt() from the game's
+// art (src/art/map_art.h); a kind left null draws nothing, so the map also
+// runs headless without art.
+#pragma once
+
+#include "platform/clip.h"
+
+namespace pq {
+
+struct MapArtKinds {
+  const ClipKind* tileClip = nullptr;
+  const ClipKind* sceneryClip = nullptr;
+  const ClipKind* boothTileClip = nullptr;  // building floors (with its `ground` child hidden)
+  const ClipKind* wallClip = nullptr;       // building walls
+  const ClipKind* sandTile = nullptr;
+  const ClipKind* plantGround = nullptr;
+  const ClipKind* plantOnFocus = nullptr;
+  const ClipKind* borderGuide = nullptr;
+  const ClipKind* selectD = nullptr;
+  const ClipKind* selectPeople = nullptr;
+};
+
+MapArtKinds& mapArt();
+// Takes the kinds of src/art/map_art.h.
+void useMapArt();
+// A kind, or an empty one-frame kind when it is null.
+const ClipKind& kindOrEmpty(const ClipKind* k);
+
+class Application;
+// The game object's frame caches from the given kinds: RenderTile,
+// RenderPlant, and RenderBoothTile / RenderWall when their kinds are set;
+// plantedGround is frame 26 of the tile cache.
+void buildFrameCaches(Application& app, const MapArtKinds& kinds);
+// useMapArt(), then the caches from it. Suits Application::cacheBuilder.
+void buildMapFrameCaches(Application& app);
+
+}  // namespace pq

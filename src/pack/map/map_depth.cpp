@@ -1,0 +1,116 @@
+// Depth order of the map's objects: the main list (objContainer), the front
+// list (frontContainer) and the building floors (tileBoothSprite).
+#include <algorithm>
+#include <cmath>
+
+#include "app/application.h"
+#include "pack/map/map_container.h"
+
+namespace pq {
+
+namespace {
+
+// Further back first: bound1 descending, then bound3 and bound2 ascending.
+void sortList(DepthList& l) {
+  std::stable_sort(l.obj.begin(), l.obj.end(), [](const DepthEntryPtr& a, const DepthEntryPtr& b) {
+    if (a->bound1 != b->bound1) return a->bound1 > b->bound1;
+    if (a->bound3 != b->bound3) return a->bound3 < b->bound3;
+    return a->bound2 < b->bound2;
+  });
+}
+
+DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
+  auto e = std::make_shared<DepthEntry>();
+  e->mc = &o;
+  e->bound1 = wholeBound1 ? std::trunc(o.bound1) : o.bound1;
+  e->bound2 = o.bound2;
+  e->bound3 = o.ydepth;
+  return e;
+}
+
+// Moves the listed objects still indexed in `ref` to the child positions
+// 0, 1, 2 ... of the container in list order.
+void restack(DepthList& l, DisplayObject* container) {
+  if (!container) return;
+  int counter = 0;
+  for (auto& e : l.obj) {
+    auto it = l.ref.find(e->mc->objectName());
+    if (it == l.ref.end() || !it->second) continue;
+    DisplayObject* d = e->mc->display();
+    if (!d || d->parent() != container) continue;
+    if (container->getChildAt(counter) != d) container->setChildIndex(d, counter);
+    ++counter;
+  }
+}
+
+}  // namespace
+
+void MapContainer::InsertTabs(MapObject& obj) {
+  auto e = makeEntry(obj, true);
+  tabs.obj.push_back(e);
+  tabs.ref[obj.objectName()] = e;
+}
+
+void MapContainer::InsertTabsAlwaysFront(MapObject& obj) {
+  auto e = makeEntry(obj, false);
+  tabs.front.obj.push_back(e);
+  tabs.front.ref[obj.objectName()] = e;
+}
+
+void MapContainer::AppliedNewTabs() { depthPending_ = true; }
+
+void MapContainer::flushDepth() {
+  if (!depthPending_) return;
+  depthPending_ = false;
+  sortList(tabs);
+  SetObjectDepth(tabs);
+}
+
+void MapContainer::SetObjectDepth(DepthList& lists) { restack(lists, objContainer.get()); }
+
+void MapContainer::AppliedNewTabsAlwaysFront() {
+  sortList(tabs.front);
+  SetObjectDepthAlwaysFront(tabs.front);
+}
+
+void MapContainer::SetObjectDepthAlwaysFront(DepthList& lists) { restack(lists, frontContainer.get()); }
+
+void MapContainer::AppliedNewTabs_lantai() {
+  std::stable_sort(lantaiDepth.begin(), lantaiDepth.end(), [](const FloorEntry& a, const FloorEntry& b) {
+    if (a.bound1 != b.bound1) return a.bound1 > b.bound1;
+    return a.ydepth < b.ydepth;
+  });
+  SetObjectDepth_lantai();
+}
+
+void MapContainer::SetObjectDepth_lantai() {
+  if (!tileBoothSprite) return;
+  int floors = 0;
+  for (auto& f : lantaiDepth)
+    if (f.ob && f.ob->parent() == tileBoothSprite.get()) ++floors;
+  int pos = tileBoothSprite->numChildren() - floors;
+  for (auto& f : lantaiDepth) {
+    if (!f.ob || f.ob->parent() != tileBoothSprite.get()) continue;
+    tileBoothSprite->setChildIndex(f.ob.get(), pos++);
+  }
+}
+
+void MapContainer::destroyITabs(MapObject& obj, bool removeDepth, bool updatePaths, bool unwalk, bool quiet) {
+  auto* owner = dynamic_cast<PathOwner*>(&obj);
+  Point cell = owner ? owner->ptile : Point{-1, -1};
+  if (unwalk && owner && map.walkable.get(cell)) map.walkable.set(cell, false);
+  if (removeDepth) {
+    auto it = std::find_if(tabs.obj.begin(), tabs.obj.end(), [&](const DepthEntryPtr& e) { return e->mc == &obj; });
+    if (it != tabs.obj.end()) tabs.obj.erase(it);
+    auto r = tabs.ref.find(obj.objectName());
+    if (r != tabs.ref.end()) r->second = nullptr;
+    obj.removingData();
+    if (!quiet) AppliedNewTabs();
+  }
+  if (updatePaths && owner) {
+    updateTilesPath_all(cell, false);
+    if (!quiet && main) main->adaPathBaru = true;
+  }
+}
+
+}  // namespace pq

@@ -1,0 +1,95 @@
+// What the map asks of the objects on it.
+//
+// MapObject: a depth-sorted object of the map's object layers and a
+// selectable object of the hover, selection and panel code. Plants, tiles,
+// buildings, janitors and guests implement it (tiles take no depth entry).
+//
+// MapBooth, MapGuest, MapCar and MapTrash: the two-step creation the map's
+// factory drives for the kinds of other subsystems; they register a
+// constructor under their kind name (see map_factory.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "pack/map/path_owner.h"
+#include "platform/display.h"
+#include "platform/value.h"
+
+namespace pq {
+
+class MapContainer;
+
+class MapObject {
+ public:
+  virtual ~MapObject() = default;
+
+  // Its name: the key of the depth lists and registries.
+  virtual const std::string& objectName() const = 0;
+  // The display object the depth lists restack (null for a tile).
+  virtual DisplayObject* display() { return nullptr; }
+
+  // Depth keys: absolute screen y of its reference cell, its column, and a
+  // second screen y used as the last key.
+  double bound1 = 0, bound2 = 0, ydepth = 0;
+
+  // Selection state and what panels and markers read. (A display object
+  // that is a MapObject names `using MapObject::onOver;` to pick the flag
+  // over DisplayObject's mouse shorthand of that name.)
+  bool onSelected = false, onOver = false;
+  Value REF;             // its catalogue record
+  Point centered;        // where money texts rise from
+  bool idefault = false; // a default object, not the player's
+  bool canDestroy = true;
+
+  // Leaves its container and registries (called by the map's destroyITabs).
+  virtual void removingData() {}
+
+  virtual void settingFocus() { onOver = true; }
+  virtual void hidingFocus() { onOver = false; }
+  virtual void changeColor(bool selected, bool over) { (void)selected, (void)over; }
+  virtual void removeColorSelected() { changeColor(onSelected, false); }
+  virtual void selecting(bool on) { onSelected = on; }
+  // Removes the object from the map and the game, refunding nothing. The two
+  // flags mean, by kind: a plant (no re-sort, from the panel); a tile
+  // (expansion, from the panel); a building (from the panel, from the
+  // confirmation); janitors and guests take none.
+  virtual void destroy(bool flag1 = false, bool flag2 = false) { (void)flag1, (void)flag2; }
+  // All but tiles: the first jump of the camera to an object of its sort.
+  virtual bool offersGoToTarget() const { return true; }
+  virtual void acceptGoToTarget() {}
+  // Plants and buildings: whether it is drawn while buildings are hidden.
+  virtual void alphaObject(bool hide) { (void)hide; }
+};
+
+// A building as the map's factory and path code see it.
+class MapBooth : public MapObject, public PathOwner {
+ public:
+  // Sets the building up at its anchor cell (Booth's own creation).
+  virtual void creating(MapContainer& map, bool fromRecord, const Value& record, Point cell) = 0;
+  virtual void asDefault() { idefault = true; }
+};
+
+// A guest (or passer-by) as the factory creates it.
+class MapGuest : public MapObject {
+ public:
+  virtual void creating(MapContainer& map, int kind, bool fromRecord, bool passerBy, bool byCar,
+                        const Value& record) = 0;
+  Point vtile;  // the cell it stands on
+};
+
+// A car or bus.
+class MapCar : public MapObject {
+ public:
+  virtual void creating(MapContainer& map, const std::string& kind, bool fromRecord, bool passing,
+                        const Value& record, int specialKind) = 0;
+};
+
+// A trash pile, created through the tile of its cell.
+class MapTrash {
+ public:
+  virtual ~MapTrash() = default;
+  virtual void creating(MapContainer& map, Point cell, int kind, bool fromRecord, const Value& record) = 0;
+};
+
+}  // namespace pq

@@ -1,0 +1,312 @@
+// Bitmaps: premultiplied ARGB32 pixels shared with a cairo image surface.
+#include "platform/bitmap.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/painter.h"
+#include "platform/render.h"
+
+namespace pq {
+
+namespace {
+
+constexpr int MAX_PIXELS_SIDE = 32767;  // cairo's limit for image surfaces
+
+uint32_t premultiply(uint32_t argb) {
+  uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  if (a == 0) return 0;
+  auto ch = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255 << shift; };
+  return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+uint32_t unpremultiply(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift; };
+  return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+// Source over destination, both premultiplied.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  uint32_t sa = s >> 24;
+  if (sa == 255) return s;
+  if (sa == 0) return d;
+  uint32_t inv = 255 - sa;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    uint32_t v = ((s >> shift) & 0xFF) + (((d >> shift) & 0xFF) * inv + 127) / 255;
+    out |= std::min<uint32_t>(v, 255) << shift;
+  }
+  return out;
+}
+
+int toPixel(double units, double scale) { return static_cast<int>(std::lround(units * scale)); }
+
+struct PixelRect {
+  int x0, y0, x1, y1;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelRect pixelRect(const Rect& r, double scale, int pw, int ph) {
+  PixelRect p{toPixel(r.x, scale), toPixel(r.y, scale), toPixel(r.right(), scale), toPixel(r.bottom(), scale)};
+  p.x0 = std::max(p.x0, 0);
+  p.y0 = std::max(p.y0, 0);
+  p.x1 = std::min(p.x1, pw);
+  p.y1 = std::min(p.y1, ph);
+  return p;
+}
+
+bool sameScale(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+}  // namespace
+
+BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
+    : w_(std::max(w, 0)), h_(std::max(h, 0)), scale_(scale > 0 ? scale : DisplayObject::renderScale()) {
+  if (!(scale_ > 0)) scale_ = 1;
+  double pw = std::ceil(w_ * scale_ - 1e-9), ph = std::ceil(h_ * scale_ - 1e-9);
+  if (pw > MAX_PIXELS_SIDE || ph > MAX_PIXELS_SIDE)
+    throw std::length_error("bitmap of " + std::to_string(w_) + " by " + std::to_string(h_) + " units at scale " +
+                            std::to_string(scale_) + " is too large");
+  pw_ = static_cast<int>(pw);
+  ph_ = static_cast<int>(ph);
+  px_.assign(static_cast<size_t>(pw_) * ph_, premultiply(fillArgb));
+}
+
+BitmapData::~BitmapData() {
+  if (surface_) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+  auto b = std::make_shared<BitmapData>(w_, h_, 0, scale_);
+  b->px_ = px_;
+  b->markDirty({0, 0, static_cast<double>(pw_), static_cast<double>(ph_)});
+  return b;
+}
+
+void* BitmapData::surface() const {
+  if (!surface_) {
+    cairo_surface_t* s;
+    if (pw_ == 0 || ph_ == 0)
+      s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    else
+      s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px_.data())),
+                                              CAIRO_FORMAT_ARGB32, pw_, ph_, stride());
+    surface_ = s;
+  }
+  return surface_;
+}
+
+uint32_t BitmapData::getPixel32(double x, double y) const {
+  int px = static_cast<int>(std::floor(x * scale_ + 1e-9)), py = static_cast<int>(std::floor(y * scale_ + 1e-9));
+  if (px < 0 || py < 0 || px >= pw_ || py >= ph_) return 0;
+  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  return unpremultiply(px_[static_cast<size_t>(py) * pw_ + px]);
+}
+
+void BitmapData::setPixel32(double x, double y, uint32_t argb) {
+  // One stage unit: the block of pixels it covers at this scale.
+  fillRect({std::floor(x), std::floor(y), 1, 1}, argb);
+}
+
+void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  PixelRect p = pixelRect(r, scale_, pw_, ph_);
+  if (p.empty()) return;
+  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  uint32_t v = premultiply(argb);
+  for (int y = p.y0; y < p.y1; ++y) std::fill_n(&px_[static_cast<size_t>(y) * pw_ + p.x0], p.x1 - p.x0, v);
+  if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty({double(p.x0), double(p.y0), double(p.x1 - p.x0), double(p.y1 - p.y0)});
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha) {
+  if (srcRect.empty() || src.pw_ == 0 || src.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
+  if (!sameScale(src.scale_, scale_)) {
+    // Different pixel sizes: let cairo resample.
+    cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
+    Rect target{dest.x * scale_, dest.y * scale_, srcRect.w * scale_, srcRect.h * scale_};
+    cairo_rectangle(cr, std::round(target.x), std::round(target.y), std::round(target.right()) - std::round(target.x),
+                    std::round(target.bottom()) - std::round(target.y));
+    cairo_clip(cr);
+    cairo_translate(cr, target.x, target.y);
+    cairo_scale(cr, scale_ / src.scale_, scale_ / src.scale_);
+    cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(src.surface()), -srcRect.x * src.scale_,
+                             -srcRect.y * src.scale_);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, mergeAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_user_to_device(cr, &x1, &y1);
+    cairo_user_to_device(cr, &x2, &y2);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+    markDirty(Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)}.intersected(
+        {0, 0, double(pw_), double(ph_)}));
+    return;
+  }
+  int sx0 = toPixel(srcRect.x, scale_), sy0 = toPixel(srcRect.y, scale_);
+  int sx1 = toPixel(srcRect.right(), scale_), sy1 = toPixel(srcRect.bottom(), scale_);
+  int dx0 = toPixel(dest.x, scale_), dy0 = toPixel(dest.y, scale_);
+  // Clip to the source, then to the destination.
+  if (sx0 < 0) dx0 -= sx0, sx0 = 0;
+  if (sy0 < 0) dy0 -= sy0, sy0 = 0;
+  sx1 = std::min(sx1, src.pw_);
+  sy1 = std::min(sy1, src.ph_);
+  if (dx0 < 0) sx0 -= dx0, dx0 = 0;
+  if (dy0 < 0) sy0 -= dy0, dy0 = 0;
+  int w = std::min(sx1 - sx0, pw_ - dx0), h = std::min(sy1 - sy0, ph_ - dy0);
+  if (w <= 0 || h <= 0) return;
+  if (src.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(src.surface_));
+  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  // A copy within one bitmap may overlap: read from a snapshot of the rows.
+  std::vector<uint32_t> snapshot;
+  const uint32_t* from = src.px_.data();
+  int fromStride = src.pw_;
+  if (&src == this) {
+    snapshot.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&snapshot[static_cast<size_t>(y) * w], &px_[static_cast<size_t>(sy0 + y) * pw_ + sx0],
+                  sizeof(uint32_t) * w);
+    from = snapshot.data();
+    fromStride = w;
+    sx0 = sy0 = 0;
+  }
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = from + static_cast<size_t>(sy0 + y) * fromStride + sx0;
+    uint32_t* d = &px_[static_cast<size_t>(dy0 + y) * pw_ + dx0];
+    if (!mergeAlpha) {
+      std::memcpy(d, s, sizeof(uint32_t) * w);
+    } else {
+      for (int x = 0; x < w; ++x) d[x] = over(s[x], d[x]);
+    }
+  }
+  if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty({double(dx0), double(dy0), double(w), double(h)});
+}
+
+void BitmapData::clearWhereMask(const BitmapData& mask, const Rect& srcRect, Point dest) {
+  if (srcRect.empty() || mask.pw_ == 0 || mask.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
+  if (mask.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(mask.surface_));
+  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  const double ms = mask.scale_;
+  int mx0 = toPixel(srcRect.x, ms), my0 = toPixel(srcRect.y, ms);
+  int mx1 = toPixel(srcRect.right(), ms), my1 = toPixel(srcRect.bottom(), ms);
+  auto maskAt = [&](int mx, int my) -> bool {
+    if (mx < mx0 || my < my0 || mx >= mx1 || my >= my1) return false;
+    if (mx < 0 || my < 0 || mx >= mask.pw_ || my >= mask.ph_) return false;
+    return mask.px_[static_cast<size_t>(my) * mask.pw_ + mx] != 0;
+  };
+  int tx0 = toPixel(dest.x, scale_), ty0 = toPixel(dest.y, scale_);
+  int tx1, ty1;
+  bool same = sameScale(ms, scale_);
+  if (same) {
+    tx1 = tx0 + (mx1 - mx0);
+    ty1 = ty0 + (my1 - my0);
+  } else {
+    tx1 = toPixel(dest.x + srcRect.w, scale_);
+    ty1 = toPixel(dest.y + srcRect.h, scale_);
+  }
+  int cx0 = std::max(tx0, 0), cy0 = std::max(ty0, 0), cx1 = std::min(tx1, pw_), cy1 = std::min(ty1, ph_);
+  if (cx1 <= cx0 || cy1 <= cy0) return;
+  for (int ty = cy0; ty < cy1; ++ty) {
+    uint32_t* row = &px_[static_cast<size_t>(ty) * pw_];
+    for (int tx = cx0; tx < cx1; ++tx) {
+      int mx, my;
+      if (same) {
+        mx = mx0 + (tx - tx0);
+        my = my0 + (ty - ty0);
+      } else {
+        mx = static_cast<int>(std::floor(((tx + 0.5) / scale_ - dest.x + srcRect.x) * ms));
+        my = static_cast<int>(std::floor(((ty + 0.5) / scale_ - dest.y + srcRect.y) * ms));
+      }
+      if (maskAt(mx, my)) row[tx] = 0;
+    }
+  }
+  if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty({double(cx0), double(cy0), double(cx1 - cx0), double(cy1 - cy0)});
+}
+
+void BitmapData::drawFrame(const ClipKind& kind, int frame, double tx, double ty, bool smoothing) {
+  if (pw_ == 0 || ph_ == 0 || !kind.hasArt()) return;
+  if (!sameScale(scale_, DisplayObject::renderScale())) {
+    // The cache is at the render scale: draw the vector art itself instead.
+    paint([&](Painter& p) {
+      p.translate(tx, ty);
+      kind.drawFrame(p, frame);
+    });
+    return;
+  }
+  Content c = kind.frameContent(frame);
+  if (!c.bitmap || c.bitmap->pixelWidth() == 0 || c.bitmap->pixelHeight() == 0) return;
+  const BitmapData& b = *c.bitmap;
+  double x = (tx + c.origin.x) * scale_, y = (ty + c.origin.y) * scale_;
+  cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
+  cairo_rectangle(cr, x, y, b.pixelWidth(), b.pixelHeight());
+  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), x, y);
+  cairo_pattern_set_filter(cairo_get_source(cr), smoothing && c.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty(Rect{std::floor(x), std::floor(y), double(b.pixelWidth() + 1), double(b.pixelHeight() + 1)}.intersected(
+      {0, 0, double(pw_), double(ph_)}));
+}
+
+void BitmapData::drawObject(const DisplayObject& obj, const Matrix& m, bool smoothing) {
+  if (pw_ == 0 || ph_ == 0) return;
+  cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
+  gfx::drawTree(cr, scale_, obj, m, false, smoothing);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty({0, 0, double(pw_), double(ph_)});
+}
+
+void BitmapData::paint(const std::function<void(Painter&)>& fn) {
+  if (pw_ == 0 || ph_ == 0) return;
+  cairo_t* cr = gfx::createContext(*this);
+  Painter::Impl impl{cr, scale_};
+  {
+    Painter p(&impl);
+    fn(p);
+  }
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+  markDirty({0, 0, double(pw_), double(ph_)});
+}
+
+Rect BitmapData::takeDirty() {
+  Rect r = dirty_;
+  dirty_ = {};
+  return r;
+}
+
+void BitmapData::markDirty(const Rect& pixelRect) {
+  dirty_ = dirty_.united(pixelRect);
+  ++version_;
+}
+
+bool BitmapData::savePng(const std::string& path) const {
+  if (pw_ == 0 || ph_ == 0) return false;
+  auto* s = static_cast<cairo_surface_t*>(surface());
+  cairo_surface_flush(s);
+  return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+namespace gfx {
+
+cairo_t* createContext(BitmapData& b) {
+  cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(b.surface()));
+  cairo_scale(cr, b.scale(), b.scale());
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  return cr;
+}
+
+}  // namespace gfx
+
+}  // namespace pq

@@ -1,0 +1,192 @@
+// The renderer: display-object trees into cairo targets, and recorded art.
+#include "platform/render.h"
+
+#include <cmath>
+
+#include "platform/stage.h"
+
+namespace pq::gfx {
+
+namespace {
+
+struct Ctx {
+  cairo_t* cr;
+  double scale;
+  bool smoothing;
+  Rect clip;  // device pixels
+};
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return cm;
+}
+
+void paintBitmap(cairo_t* cr, const BitmapData& b, const cairo_matrix_t& dm, bool smoothing, double alpha) {
+  cairo_save(cr);
+  cairo_set_matrix(cr, &dm);
+  cairo_rectangle(cr, 0, 0, b.pixelWidth(), b.pixelHeight());
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  if (alpha >= 1)
+    cairo_paint(cr);
+  else
+    cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+void drawContent(Ctx& ctx, const Content& c, const Matrix& m, double alpha, const ColorTransform& ct) {
+  const BitmapData& b = *c.bitmap;
+  if (b.pixelWidth() <= 0 || b.pixelHeight() <= 0) return;
+  const double inv = 1 / b.scale();
+  Matrix dm = Matrix{ctx.scale, 0, 0, ctx.scale, 0, 0} * m * Matrix{inv, 0, 0, inv, c.origin.x, c.origin.y};
+  // Unscaled content lands on whole pixels: sharp, and pixman copies it
+  // without filtering.
+  if (std::abs(dm.a - 1) < 1e-9 && std::abs(dm.d - 1) < 1e-9 && std::abs(dm.b) < 1e-9 && std::abs(dm.c) < 1e-9) {
+    dm = {1, 0, 0, 1, std::round(dm.tx), std::round(dm.ty)};
+  }
+  double det = dm.a * dm.d - dm.b * dm.c;
+  if (!std::isfinite(det) || std::abs(det) < 1e-12) return;
+  // Only the part inside the target's clip is ever touched.
+  Rect dev = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
+  Rect vis = dev.intersected(ctx.clip);
+  if (vis.empty()) return;
+  cairo_matrix_t cdm = toCairo(dm);
+  bool smooth = ctx.smoothing && c.smoothing;
+  alpha = std::min(alpha, 1.0);
+  if (ct.identity()) {
+    paintBitmap(ctx.cr, b, cdm, smooth, alpha);
+    return;
+  }
+  // A colour transform works on this object's pixels: draw them into a
+  // group the size of their visible box, transform, then composite.
+  cairo_t* cr = ctx.cr;
+  double x0 = std::floor(vis.x), y0 = std::floor(vis.y);
+  double x1 = std::ceil(vis.right()), y1 = std::ceil(vis.bottom());
+  cairo_save(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr);
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+  paintBitmap(cr, b, cdm, smooth, 1);
+  cairo_pattern_t* group = cairo_pop_group(cr);
+  cairo_surface_t* gs = nullptr;
+  if (cairo_pattern_get_surface(group, &gs) == CAIRO_STATUS_SUCCESS &&
+      cairo_surface_get_type(gs) == CAIRO_SURFACE_TYPE_IMAGE) {
+    cairo_surface_flush(gs);
+    applyColorTransform(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(gs)), cairo_image_surface_get_width(gs),
+                        cairo_image_surface_get_height(gs), cairo_image_surface_get_stride(gs), ct);
+    cairo_surface_mark_dirty(gs);
+  }
+  cairo_set_source(cr, group);
+  if (alpha >= 1)
+    cairo_paint(cr);
+  else
+    cairo_paint_with_alpha(cr, alpha);
+  cairo_pattern_destroy(group);
+  cairo_restore(cr);
+}
+
+void drawNode(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
+  Content c = obj.content();
+  if (c.bitmap) drawContent(ctx, c, m, alpha, ct);
+  for (const auto& child : obj.children()) {
+    if (!child->visible || child->alpha <= 0) continue;
+    drawNode(ctx, *child, m * child->localMatrix(), alpha * child->alpha, ct.concat(child->colorTransform));
+  }
+}
+
+uint32_t to255(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+void drawTree(cairo_t* cr, double scale, const DisplayObject& obj, const Matrix& m, bool withOwnState,
+              bool smoothing) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  Ctx ctx{cr, scale, smoothing, {x1, y1, x2 - x1, y2 - y1}};
+  if (ctx.clip.empty()) return;
+  if (withOwnState) {
+    if (!obj.visible || obj.alpha <= 0) return;
+    drawNode(ctx, obj, m * obj.localMatrix(), obj.alpha, obj.colorTransform);
+  } else {
+    drawNode(ctx, obj, m, 1, ColorTransform{});
+  }
+}
+
+void renderStage(const Stage& stage, BitmapData& target) {
+  target.fillRect({0, 0, double(STAGE_W), double(STAGE_H)}, STAGE_BACKGROUND);
+  if (target.pixelWidth() == 0 || target.pixelHeight() == 0) return;
+  auto* surface = static_cast<cairo_surface_t*>(target.surface());
+  cairo_t* cr = cairo_create(surface);
+  drawTree(cr, target.scale(), stage, Matrix{}, true);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(surface);
+  target.markDirty({0, 0, double(target.pixelWidth()), double(target.pixelHeight())});
+}
+
+void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct) {
+  if (!px || ct.identity()) return;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(px) + static_cast<size_t>(y) * strideBytes);
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = row[x];
+      uint32_t a = p >> 24;
+      if (a == 0) continue;
+      double fa = a / 255.0;
+      double na = std::clamp(fa * ct.aMul + ct.aOff, 0.0, 1.0);
+      auto ch = [&](int shift, double mul, double off) {
+        double v = ((p >> shift) & 0xFF) / 255.0 / fa;  // un-premultiplied
+        v = std::clamp(v * mul + off, 0.0, 1.0);
+        return to255(v * na) << shift;
+      };
+      row[x] = (to255(na) << 24) | ch(16, ct.rMul, ct.rOff) | ch(8, ct.gMul, ct.gOff) | ch(0, ct.bMul, ct.bOff);
+    }
+  }
+}
+
+Art recordArt(const std::function<void(Painter&)>& draw, double scale) {
+  Art art;
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(rec);
+  cairo_scale(cr, scale, scale);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  {
+    Painter::Impl impl{cr, scale};
+    Painter p(&impl);
+    draw(p);
+  }
+  cairo_destroy(cr);
+  double x, y, w, h;
+  cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+  if (!(w > 0 && h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
+    art.bitmap = std::make_shared<BitmapData>(0, 0, 0, scale);
+    cairo_surface_destroy(rec);
+    return art;
+  }
+  // Whole pixels around the ink, kept inside what a bitmap can hold.
+  constexpr double LIMIT = 16383;
+  double px0 = std::clamp(std::floor(x + 1e-6), -LIMIT, LIMIT), py0 = std::clamp(std::floor(y + 1e-6), -LIMIT, LIMIT);
+  double px1 = std::clamp(std::ceil(x + w - 1e-6), -LIMIT, LIMIT), py1 = std::clamp(std::ceil(y + h - 1e-6), -LIMIT, LIMIT);
+  if (px1 <= px0 || py1 <= py0) {
+    art.bitmap = std::make_shared<BitmapData>(0, 0, 0, scale);
+    cairo_surface_destroy(rec);
+    return art;
+  }
+  int uw = static_cast<int>(std::ceil((px1 - px0) / scale - 1e-9));
+  int uh = static_cast<int>(std::ceil((py1 - py0) / scale - 1e-9));
+  art.bitmap = std::make_shared<BitmapData>(uw, uh, 0, scale);
+  auto* surface = static_cast<cairo_surface_t*>(art.bitmap->surface());
+  cairo_t* out = cairo_create(surface);
+  cairo_set_source_surface(out, rec, -px0, -py0);
+  cairo_paint(out);
+  cairo_destroy(out);
+  cairo_surface_mark_dirty(surface);
+  art.bitmap->markDirty({0, 0, double(art.bitmap->pixelWidth()), double(art.bitmap->pixelHeight())});
+  art.origin = {px0 / scale, py0 / scale};
+  art.bounds = {art.origin.x, art.origin.y, (px1 - px0) / scale, (py1 - py0) / scale};
+  cairo_surface_destroy(rec);
+  return art;
+}
+
+}  // namespace pq::gfx

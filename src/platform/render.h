@@ -1,0 +1,73 @@
+// The drawing back-end behind the display list (platform use only): cairo
+// contexts over bitmaps, recorded art, text layouts and the renderer that
+// turns a display-object tree into pixels.
+#pragma once
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/display.h"
+#include "platform/painter.h"
+
+namespace pq {
+
+class Stage;
+
+struct Painter::Impl {
+  cairo_t* cr = nullptr;
+  double scale = 1;  // pixels per stage unit of the target
+};
+
+namespace gfx {
+
+// A cairo context drawing into a bitmap in stage units (antialiased).
+cairo_t* createContext(BitmapData& b);
+
+// Art drawn by a function, recorded and cut to its ink rounded out to whole
+// pixels at the scale. Frames drawing nothing give an empty (0 by 0) bitmap.
+struct Art {
+  std::shared_ptr<BitmapData> bitmap;
+  Point origin;  // local units of the bitmap's top-left pixel
+  Rect bounds;   // the ink, in local units, rounded out to pixels
+};
+Art recordArt(const std::function<void(Painter&)>& draw, double scale);
+
+// Applies v -> v * mul + off to every channel of premultiplied pixels
+// (computed on the un-premultiplied colour). The alpha offset only applies
+// to pixels that are not fully transparent.
+void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct);
+
+// Draws obj and its children into cr, whose user space must be the target's
+// pixels (identity matrix); scale is the target's pixels per unit. With
+// withOwnState, m maps obj's parent space to target units and the object's
+// own transform, visibility, alpha and colour transform apply (as for a
+// child); without, m maps obj's local units and only its children's state
+// applies (drawing one object into a bitmap).
+void drawTree(cairo_t* cr, double scale, const DisplayObject& obj, const Matrix& m, bool withOwnState,
+              bool smoothing = true);
+
+// Repaints the whole stage into a bitmap of STAGE_W by STAGE_H units.
+void renderStage(const Stage& stage, BitmapData& target);
+
+// The stage's background colour (ARGB) behind the display list.
+constexpr uint32_t STAGE_BACKGROUND = 0xFFFFFFFF;
+
+// Text layouts. cr may be null for measuring only.
+PangoLayout* makeLayout(cairo_t* cr, const std::string& s, const TextStyle& style, bool markup, double wrapWidth);
+// The layout's logical rectangle in units (x may be > 0 for aligned lines).
+Rect layoutExtents(PangoLayout* layout);
+// Draws the layout with its top-left at (x, y) in cr's user space: an
+// outline under the glyphs when the style has one, then the glyphs.
+void showLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& style, double x, double y);
+
+// Makes a string safe for Pango: bad UTF-8 becomes U+FFFD and control
+// characters other than newline and tab are dropped.
+std::string sanitizeUtf8(const std::string& s);
+
+}  // namespace gfx
+}  // namespace pq

@@ -1,0 +1,111 @@
+// Depth order: the keys of the main list, the lazy re-sort that happens once
+// before drawing, removals, the front list and the building floors.
+#include "map_fixture.h"
+
+namespace pq::maptest {
+namespace {
+
+class MapDepth : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g = std::make_unique<MapGame>(folder.path());
+    m = &g->start(0);
+  }
+  int indexOf(DisplayObject* d) { return m->objContainer->getChildIndex(d); }
+  FakeGuest* guestAt(Point cell) {
+    m->creatingVisitor(1);
+    auto* guest = m->visitors[m->visitors.size() - 1]["ob"].as<FakeGuest>();
+    m->InsertTabs(*guest);
+    guest->placeAt(*m, cell);
+    m->AppliedNewTabs();
+    return guest;
+  }
+  // Draws the map sprite once, as a frame would.
+  void draw() {
+    BitmapData target(64, 64);
+    target.drawObject(*m, Matrix{});
+  }
+
+  apptest::TempFolder folder;
+  std::unique_ptr<MapGame> g;
+  MapContainer* m = nullptr;
+};
+
+TEST_F(MapDepth, EqualScreenDepthTiesOnTheColumn) {
+  m->creatingPlant(20, 15, 1);
+  m->creatingPlant(15, 20, 2);
+  m->flushDepth();
+  Plant* a = m->plants.at(cellKey(20, 15)).get();
+  Plant* b = m->plants.at(cellKey(15, 20)).get();
+  EXPECT_EQ(a->bound1, 420);
+  EXPECT_EQ(b->bound1, 420);
+  EXPECT_LT(indexOf(a), indexOf(b));
+}
+
+TEST_F(MapDepth, ObjectsFurtherBackAreDrawnFirst) {
+  m->creatingPlant(25, 20, 1);
+  FakeGuest* guest = guestAt({20, 15});
+  m->flushDepth();
+  Plant* p = m->plants.at(cellKey(25, 20)).get();
+  EXPECT_LT(indexOf(p), indexOf(guest));
+  // The lobby (bound1 408, nearer than both) lies above them.
+  EXPECT_GT(indexOf(m->lobby->display()), indexOf(guest));
+  // A front-list palm lies in a layer above the whole object layer.
+  Plant* front = m->plants.at(cellKey(3, 27)).get();
+  EXPECT_GT(m->getChildIndex(front->parent()), m->getChildIndex(m->objContainer.get()));
+  // Main-list keys: bound1 whole at insertion, bound3 the column.
+  auto e = m->tabs.ref.at(p->name);
+  EXPECT_EQ(e->bound1, 540);
+  EXPECT_EQ(e->bound3, 20);
+}
+
+TEST_F(MapDepth, MovesAreSortedOnceBeforeDrawing) {
+  m->creatingPlant(22, 18, 1);
+  FakeGuest* guest = guestAt({24, 20});
+  m->flushDepth();
+  Plant* p = m->plants.at(cellKey(22, 18)).get();
+  ASSERT_LT(indexOf(guest), indexOf(p));
+  // The guest walks to the front in several steps; each asks for a re-sort.
+  for (Point c : {Point{23, 19}, Point{21, 19}, Point{20, 15}}) {
+    guest->placeAt(*m, c);
+    m->AppliedNewTabs();
+  }
+  EXPECT_TRUE(m->depthPending());
+  EXPECT_LT(indexOf(guest), indexOf(p));  // not restacked yet
+  draw();
+  EXPECT_FALSE(m->depthPending());
+  EXPECT_GT(indexOf(guest), indexOf(p));
+}
+
+TEST_F(MapDepth, RemovalResortsUnlessQuiet) {
+  m->creatingPlant(20, 15, 1);
+  m->creatingPlant(21, 16, 1);
+  m->flushDepth();
+  m->plants.at(cellKey(20, 15))->destroy(true);
+  EXPECT_FALSE(m->depthPending());
+  m->plants.at(cellKey(21, 16))->destroy();
+  EXPECT_TRUE(m->depthPending());
+  // Every entry left still names an object on the map.
+  for (auto& e : m->tabs.obj) EXPECT_TRUE(m->tabs.ref.at(e->mc->objectName()));
+}
+
+TEST_F(MapDepth, FloorsStayAboveTrashAfterTheirSort) {
+  auto floorA = std::make_shared<Sprite>();
+  auto floorB = std::make_shared<Sprite>();
+  m->tileBoothSprite->addChild(floorA);
+  m->tileBoothSprite->addChild(floorB);
+  m->lantaiDepth.push_back({floorA, 20, 300, 300});
+  m->lantaiDepth.push_back({floorB, 18, 400, 400});
+  m->addNewTile(20, 15, 1);
+  m->map.tile(20, 15)->createSampah();
+  DisplayObject* trash = m->tileBoothSprite->getChildAt(m->tileBoothSprite->numChildren() - 1);
+  ASSERT_NE(trash, floorB.get());
+  m->AppliedNewTabs_lantai();
+  int n = m->tileBoothSprite->numChildren();
+  EXPECT_EQ(m->tileBoothSprite->getChildAt(n - 2), floorB.get());  // further back: lower
+  EXPECT_EQ(m->tileBoothSprite->getChildAt(n - 1), floorA.get());
+  EXPECT_LT(m->tileBoothSprite->getChildIndex(trash), n - 2);
+}
+
+}  // namespace
+}  // namespace pq::maptest

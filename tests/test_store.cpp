@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/store.h"
+#include "saved_game_fixture.h"
+
+namespace fs = std::filesystem;
+using pq::Store;
+using pq::Value;
+using Result = pq::Store::ReadResult;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/pq-store-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    Store::setFolder(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static Value game(int day) {
+    Value v = pq::fixture::makeSavedGame(30, 4, 3);
+    v["day"] = day;
+    return v;
+  }
+  static int dayIn(const std::string& path) { return Value::fromJson(slurp(path))["day"].i(); }
+
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, WriteThenReadRoundTrips) {
+  Store s("dataq");
+  EXPECT_EQ(s.path(), dir_ + "/dataq.json");
+  EXPECT_EQ(s.backupPath(), dir_ + "/dataq.json.bak");
+
+  Value out;
+  EXPECT_EQ(s.read(out), Result::Missing);
+  EXPECT_EQ(s.sizeBytes(), 0u);
+
+  std::string error;
+  ASSERT_TRUE(s.write(game(3), &error)) << error;
+  EXPECT_EQ(s.read(out, &error), Result::Ok) << error;
+  EXPECT_TRUE(out.deepEquals(game(3)));
+  EXPECT_EQ(s.sizeBytes(), fs::file_size(s.path()));
+  EXPECT_GT(s.sizeBytes(), 0u);
+  EXPECT_FALSE(fs::exists(s.path() + ".tmp"));
+}
+
+TEST_F(StoreTest, FolderIsCreatedOnWrite) {
+  Store::setFolder(dir_ + "/a/b/");
+  Store s("dataq");
+  EXPECT_EQ(s.path(), dir_ + "/a/b/dataq.json");
+  ASSERT_TRUE(s.write(game(1)));
+  Value out;
+  EXPECT_EQ(s.read(out), Result::Ok);
+}
+
+TEST_F(StoreTest, BackupKeepsThePreviousSave) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  EXPECT_FALSE(fs::exists(s.backupPath()));
+  ASSERT_TRUE(s.write(game(2)));
+  EXPECT_EQ(dayIn(s.path()), 2);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+  ASSERT_TRUE(s.write(game(3)));
+  EXPECT_EQ(dayIn(s.path()), 3);
+  EXPECT_EQ(dayIn(s.backupPath()), 2);
+}
+
+TEST_F(StoreTest, DamagedFileNeverReplacesAGoodBackup) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+  spit(s.path(), "{\"day\": 2, \"tiles\": [");  // the save is damaged afterwards
+  ASSERT_TRUE(s.write(game(3)));
+  EXPECT_EQ(dayIn(s.path()), 3);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+}
+
+TEST_F(StoreTest, FailedWriteLeavesThePreviousFileWhole) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+  const std::string before = slurp(s.path());
+
+  // The temporary file cannot be created when its name is taken by a folder
+  // (this works as root too, unlike a read-only folder).
+  fs::create_directory(s.path() + ".tmp");
+  std::string error;
+  EXPECT_FALSE(s.write(game(3), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(slurp(s.path()), before);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+  Value out;
+  ASSERT_EQ(s.read(out), Result::Ok);
+  EXPECT_EQ(out["day"].i(), 2);
+
+  fs::remove(s.path() + ".tmp");
+  EXPECT_TRUE(s.write(game(3), &error)) << error;
+  EXPECT_EQ(dayIn(s.path()), 3);
+}
+
+TEST_F(StoreTest, UnwritableValueOrFolderFailsCleanly) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  const std::string before = slurp(s.path());
+  std::string error;
+
+  pq::Linkable live;
+  Value withLink = game(2);
+  withLink["ob"] = Value::link(&live);
+  EXPECT_FALSE(s.write(withLink, &error));
+  EXPECT_NE(error.find("serialise"), std::string::npos) << error;
+  EXPECT_EQ(slurp(s.path()), before);
+  EXPECT_FALSE(fs::exists(s.path() + ".tmp"));
+
+  // A folder below a plain file cannot exist, whoever runs the test.
+  spit(dir_ + "/plain", "x");
+  Store::setFolder(dir_ + "/plain/sub");
+  error.clear();
+  EXPECT_FALSE(s.write(game(2), &error));
+  EXPECT_FALSE(error.empty());
+  Value out;
+  EXPECT_EQ(s.read(out), Result::Missing);
+}
+
+TEST_F(StoreTest, DamagedFilesReadAsDamagedAndLeaveTheValueAlone) {
+  std::string random;
+  for (int i = 0; i < 512; ++i) random += static_cast<char>((i * 7919 + 13) % 256);
+  const std::string full = game(5).toJson();
+  const std::vector<std::pair<const char*, std::string>> fixtures = {
+      {"empty", ""},
+      {"truncated", full.substr(0, full.size() / 2)},
+      {"cut before the last brace", full.substr(0, full.size() - 1)},
+      {"random bytes", random},
+      {"nul bytes", std::string(64, '\0')},
+      {"refused shape", R"({"cell": {"#point": 3}})"},
+      {"unknown tag", R"({"#what": 1})"},
+  };
+  Store s("dataq");
+  for (auto& [what, bytes] : fixtures) {
+    SCOPED_TRACE(what);
+    spit(s.path(), bytes);
+    Value out = Value::record({{"untouched", true}});
+    std::string error;
+    EXPECT_EQ(s.read(out, &error), Result::Damaged);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(out["untouched"].flag());
+  }
+}
+
+TEST_F(StoreTest, AnyValidValueReadsOk) {
+  // The store keeps a value; whether it is a game is for the loader to say.
+  Store s("dataq");
+  for (const char* text : {"[1, 2]", "42", "null", "\"text\"", "{}"}) {
+    SCOPED_TRACE(text);
+    spit(s.path(), text);
+    Value out;
+    EXPECT_EQ(s.read(out), Result::Ok);
+    EXPECT_TRUE(out.deepEquals(Value::fromJson(text)));
+  }
+}
+
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsDamaged) {
+  Store s("dataq");
+  fs::create_directory(s.path());
+  Value out;
+  std::string error;
+  EXPECT_EQ(s.read(out, &error), Result::Damaged);
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(StoreTest, SetAsideKeepsTheBytesUnderTheFirstFreeName) {
+  Store s("dataq");
+  EXPECT_EQ(s.setAside(), "");
+
+  spit(s.path(), "damaged one");
+  std::string first = s.setAside();
+  EXPECT_EQ(first, s.path() + ".damaged-1");
+  EXPECT_EQ(slurp(first), "damaged one");
+  Value out;
+  EXPECT_EQ(s.read(out), Result::Missing);
+
+  spit(s.path() + ".damaged-2", "someone else's");
+  spit(s.path(), "damaged two");
+  std::string next = s.setAside();
+  EXPECT_EQ(next, s.path() + ".damaged-3");
+  EXPECT_EQ(slurp(next), "damaged two");
+  EXPECT_EQ(slurp(first), "damaged one");
+  EXPECT_EQ(slurp(s.path() + ".damaged-2"), "someone else's");
+
+  // Once set aside, a new save goes in without touching the old bytes.
+  ASSERT_TRUE(s.write(game(7)));
+  EXPECT_EQ(s.read(out), Result::Ok);
+  EXPECT_EQ(slurp(next), "damaged two");
+}
+
+TEST_F(StoreTest, ClearRemovesTheFileButKeepsTheBackup) {
+  Store s("dataq");
+  EXPECT_TRUE(s.clear());
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+  EXPECT_TRUE(s.clear());
+  Value out;
+  EXPECT_EQ(s.read(out), Result::Missing);
+  EXPECT_EQ(s.sizeBytes(), 0u);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+}
+
+TEST_F(StoreTest, StoresAreSeparateByName) {
+  Store a("dataq"), b("other");
+  ASSERT_TRUE(a.write(game(1)));
+  Value out;
+  EXPECT_EQ(b.read(out), Result::Missing);
+  EXPECT_THROW(Store("../escape"), std::invalid_argument);
+  EXPECT_THROW(Store(""), std::invalid_argument);
+}

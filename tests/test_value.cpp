@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+#include "saved_game_fixture.h"
+
+using pq::Value;
+using pq::ValueError;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+Value roundTrip(const Value& v, bool pretty = false) { return Value::fromJson(v.toJson(pretty)); }
+
+// Parses or refuses with ValueError; anything else (another exception, a
+// crash) fails the test.
+bool parsesOrRefuses(const std::string& text) {
+  try {
+    Value::fromJson(text);
+    return true;
+  } catch (const ValueError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TEST(ValueJson, ScalarsRoundTrip) {
+  const std::vector<Value> cases = {Value(),       Value(true),         Value(false),      Value(0),
+                                    Value(-1.5),   Value(1e300),        Value(-4.9e-324),  Value(123456789012.0),
+                                    Value(kInf),   Value(-kInf),        Value(kNaN),       Value(""),
+                                    Value("#num"), Value("é \"q\" \n"), Value::point(1.5, -2),
+                                    Value::point(kInf, 0)};
+  for (const Value& v : cases) {
+    SCOPED_TRACE(v.toJson());
+    Value back = roundTrip(v);
+    EXPECT_EQ(back.type(), v.type());
+    EXPECT_TRUE(back.deepEquals(v));
+  }
+}
+
+TEST(ValueJson, PointsStayPointsAndNumbersKeepFractions) {
+  Value rec = Value::record({{"cell", Value::point(3, 4)}, {"money", 0.1}, {"big", 9007199254740993.0}});
+  Value back = roundTrip(rec);
+  ASSERT_TRUE(back["cell"].isPoint());
+  EXPECT_EQ(back["cell"].x(), 3);
+  EXPECT_EQ(back["cell"].y(), 4);
+  EXPECT_EQ(back["money"].num(), 0.1);
+  EXPECT_EQ(back["big"].num(), 9007199254740993.0);
+}
+
+TEST(ValueJson, NestedRecordsAndListsWithNamedMembers) {
+  Value plants = Value::list({Value::record({{"sub", 4}, {"cell", Value::point(1, 2)}}),
+                              Value::record({{"sub", 6}, {"tags", Value::list({"a", "b"})}})});
+  plants["Sum"] = 2;
+  plants["Sub_Pop"] = Value::record({{"PLANT_4", 1}, {"PLANT_6", 1}});
+  Value onlyNamed = Value::list();
+  onlyNamed["enter"] = 3;
+  Value state = Value::record({{"Scenery", plants},
+                               {"visitors", onlyNamed},
+                               {"empty", Value::list()},
+                               {"deep", Value::record({{"a", Value::record({{"b", Value::list({Value::list({1})})}})}})}});
+
+  for (bool pretty : {false, true}) {
+    Value back = roundTrip(state, pretty);
+    EXPECT_TRUE(back.deepEquals(state));
+    ASSERT_TRUE(back["Scenery"].isList());
+    EXPECT_EQ(back["Scenery"].size(), 2u);
+    EXPECT_EQ(back["Scenery"]["Sum"].num(), 2);
+    EXPECT_EQ(back["Scenery"]["Sub_Pop"]["PLANT_6"].num(), 1);
+    ASSERT_TRUE(back["visitors"].isList());
+    EXPECT_EQ(back["visitors"].size(), 0u);
+    EXPECT_EQ(back["visitors"]["enter"].num(), 3);
+    EXPECT_TRUE(back["empty"].isList());
+    EXPECT_EQ(back["deep"]["a"]["b"][0][0].num(), 1);
+    EXPECT_EQ(back.keys(), state.keys());  // insertion order kept
+  }
+}
+
+TEST(ValueJson, KeysStartingWithHashAreNotTags) {
+  // Each of these would read as a tag if it were written as it stands.
+  Value rec = Value::record({{"#point", Value::list({1, 2})},
+                             {"#num", "nan"},
+                             {"#list", Value::list()},
+                             {"#named", Value::record()},
+                             {"#", 1},
+                             {"##x", 2}});
+  Value back = roundTrip(rec);
+  EXPECT_TRUE(back.deepEquals(rec));
+  EXPECT_EQ(back.keys(), rec.keys());
+
+  Value lone = Value::record({{"#point", Value::list({1, 2})}});
+  Value loneBack = roundTrip(lone);
+  ASSERT_TRUE(loneBack.isRecord());
+  EXPECT_TRUE(loneBack["#point"].isList());
+
+  Value named = Value::list({1});
+  named["#num"] = "inf";
+  EXPECT_TRUE(roundTrip(named).deepEquals(named));
+}
+
+TEST(ValueJson, LargeRecordsKeepLookupsAfterEdits) {
+  // Records past a dozen entries are indexed; lookups must survive erase and clone.
+  Value rec = Value::record();
+  for (int i = 0; i < 40; ++i) rec["k" + std::to_string(i)] = i;
+  rec.erase("k3");
+  rec.erase("k20");
+  Value back = roundTrip(rec.clone());
+  EXPECT_EQ(back.size(), 38u);
+  EXPECT_FALSE(back.has("k3"));
+  EXPECT_EQ(back["k39"].num(), 39);
+  EXPECT_EQ(back["k4"].num(), 4);
+  for (int i = 0; i < 30; ++i) back.erase("k" + std::to_string(i));
+  EXPECT_EQ(back.size(), 10u);
+  EXPECT_EQ(back["k35"].num(), 35);
+}
+
+TEST(ValueLink, LiveLinkRefusesToBeWrittenDeadLinkIsNull) {
+  Value rec = Value::record({{"id", 7}});
+  {
+    pq::Linkable obj;
+    rec["ob"] = Value::link(&obj);
+    Value nested = Value::list({Value::record({{"inner", rec}})});
+    EXPECT_THROW(rec.toJson(), ValueError);
+    EXPECT_THROW(nested.toJson(), ValueError);
+    EXPECT_EQ(rec["ob"].linked(), &obj);
+    EXPECT_FALSE(rec["ob"].isNull());
+  }
+  EXPECT_TRUE(rec["ob"].isNull());
+  EXPECT_EQ(rec["ob"].linked(), nullptr);
+  EXPECT_EQ(rec.toJson(), R"({"id":7,"ob":null})");
+  EXPECT_TRUE(Value::fromJson(rec.toJson())["ob"].isNull());
+  EXPECT_TRUE(Value::link(nullptr).isNull());
+}
+
+TEST(ValueClone, SharesNothingAndKeepsNamedMembers) {
+  Value src = Value::list({Value::record({{"x", 1}, {"tags", Value::list({"a"})}}), Value::point(1, 2)});
+  src["Sum"] = Value::record({{"n", 1}});
+  Value alias = src;
+  Value copy = src.clone();
+  EXPECT_TRUE(copy.deepEquals(src));
+  EXPECT_NE(copy.identity(), src.identity());
+  EXPECT_EQ(alias.identity(), src.identity());
+
+  copy[0]["x"] = 99;
+  copy[0]["tags"].push("b");
+  copy[1] = Value::point(5, 5);
+  copy["Sum"]["n"] = 2;
+  copy["extra"] = true;
+  copy.push(3);
+
+  EXPECT_EQ(src.size(), 2u);
+  EXPECT_EQ(src[0]["x"].num(), 1);
+  EXPECT_EQ(src[0]["tags"].size(), 1u);
+  EXPECT_EQ(src[1].x(), 1);
+  EXPECT_EQ(src["Sum"]["n"].num(), 1);
+  EXPECT_FALSE(src.has("extra"));
+}
+
+TEST(ValueClone, CopyOfAFrozenValueIsWritable) {
+  Value frozen = Value::record({{"list", Value::list({1, 2})}});
+  frozen.freeze();
+  Value copy = frozen.clone();
+  EXPECT_FALSE(copy.frozen());
+  copy["list"].push(3);
+  copy["new"] = 1;
+  EXPECT_EQ(frozen["list"].size(), 2u);
+}
+
+TEST(ValueFreeze, UnknownKeysAndWritesThrow) {
+  Value cat = Value::record({{"price", Value::list({100, 200})}, {"name", "Cottage"}, {"sub", Value::record({{"a", 1}})}});
+  Value named = Value::list({1});
+  named["Sum"] = 1;
+  cat["named"] = named;
+  cat.freeze();
+  const Value& ccat = cat;
+
+  EXPECT_EQ(ccat["name"].text(), "Cottage");
+  EXPECT_EQ(cat["price"][1].num(), 200);
+  EXPECT_TRUE(cat.frozen());
+  EXPECT_TRUE(cat["sub"].frozen());
+
+  const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+      {"const unknown key", [&] { (void)ccat["missing"]; }},
+      {"mutable unknown key", [&] { (void)cat["missing"]; }},
+      {"at unknown key", [&] { (void)ccat.at("missing"); }},
+      {"nested unknown key", [&] { (void)ccat["sub"]["b"]; }},
+      {"list index past the end", [&] { (void)ccat["price"][2]; }},
+      {"mutable index past the end", [&] { (void)cat["price"][5]; }},
+      {"negative index", [&] { (void)ccat["price"][-1]; }},
+      {"push", [&] { cat["price"].push(1); }},
+      {"pop", [&] { cat["price"].pop(); }},
+      {"shift", [&] { cat["price"].shift(); }},
+      {"insert", [&] { cat["price"].insert(0, 1); }},
+      {"removeAt", [&] { cat["price"].removeAt(0); }},
+      {"resize", [&] { cat["price"].resize(1); }},
+      {"clear list", [&] { cat["price"].clear(); }},
+      {"clear record", [&] { cat["sub"].clear(); }},
+      {"erase", [&] { cat.erase("name"); }},
+      {"new named member", [&] { cat["named"]["Other"] = 1; }},
+      {"erase named member", [&] { cat["named"].erase("Sum"); }},
+  };
+  for (auto& [what, op] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_THROW(op(), ValueError);
+  }
+  EXPECT_EQ(ccat["price"].size(), 2u);
+  EXPECT_EQ(ccat.size(), 4u);
+  EXPECT_EQ(ccat["named"]["Sum"].num(), 1);
+}
+
+TEST(ValueAssign, FromAPartOfItself) {
+  // The old content owns the source: it must not be released before the copy.
+  Value v = Value::list({Value::list({Value::record({{"name", "inner"}})})});
+  v = v[0];
+  v = v[0];
+  EXPECT_EQ(v["name"].text(), "inner");
+
+  Value rec = Value::record({{"child", Value::record({{"child", Value::point(1, 2)}})}});
+  rec = std::move(rec["child"]);
+  rec = rec["child"];
+  EXPECT_TRUE(rec.isPoint());
+  EXPECT_EQ(rec.y(), 2);
+
+  Value self = Value::list({1});
+  Value& alias = self;
+  self = alias;
+  self = std::move(alias);
+  EXPECT_EQ(self.size(), 1u);
+}
+
+TEST(ValueAssign, MovedFromValueIsNull) {
+  const Value sources[] = {Value("text"), Value::record({{"a", 1}}), Value::list({1}), Value::point(1, 2)};
+  for (const Value& src : sources) {
+    Value from = src;
+    Value to = std::move(from);
+    EXPECT_TRUE(to.deepEquals(src));
+    EXPECT_TRUE(from.isNull());
+    EXPECT_EQ(from.toJson(), "null");
+    EXPECT_EQ(from.size(), 0u);
+    from.push(1);  // usable again
+    EXPECT_EQ(from.size(), 1u);
+
+    Value assigned;
+    Value again = src;
+    assigned = std::move(again);
+    EXPECT_TRUE(assigned.deepEquals(src));
+    EXPECT_TRUE(again.isNull());
+  }
+}
+
+TEST(ValueNumbers, Int32AndUint32CutFractionsAndWrap) {
+  struct Case {
+    double in;
+    int32_t i32;
+    uint32_t u32;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {1.9, 1, 1},
+      {-1.9, -1, 4294967295u},
+      {-0.5, 0, 0},
+      {2147483647, 2147483647, 2147483647u},
+      {2147483648.0, -2147483647 - 1, 2147483648u},
+      {4294967295.0, -1, 4294967295u},
+      {4294967296.0, 0, 0},
+      {4294967301.7, 5, 5},
+      {-2147483649.0, 2147483647, 2147483647u},
+      {-4294967296.0, 0, 0},
+      {1e20, 1661992960, 1661992960u},
+      {kInf, 0, 0},
+      {-kInf, 0, 0},
+      {kNaN, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(pq::toInt32(c.in), c.i32);
+    EXPECT_EQ(pq::toUint32(c.in), c.u32);
+    EXPECT_EQ(Value(c.in).i32(), c.i32);
+    EXPECT_EQ(Value(c.in).u32(), c.u32);
+  }
+}
+
+TEST(ValueJson, DamagedInputsThrowValueError) {
+  const std::vector<std::string> damaged = {
+      "",
+      "   ",
+      "{",
+      "[1, 2",
+      R"({"a": })",
+      R"({"a": 1,})",
+      "nul",
+      "\xff\xfe\x00\x01",
+      std::string("{\"a\":\0}", 7),
+      "[1] [2]",
+      "1e999",
+      R"("\ud800")",
+      "\"\xc3\x28\"",
+      R"({"#point": 3})",
+      R"({"#point": [1]})",
+      R"({"#point": [1, 2, 3]})",
+      R"({"#point": [1, "a"]})",
+      R"({"#point": {"x": 1, "y": 2}})",
+      R"({"#num": "zero"})",
+      R"({"#num": 1})",
+      R"({"#num": "nan", "x": 1})",
+      R"({"#list": 5})",
+      R"({"#list": [], "x": 1})",
+      R"({"#list": [], "#named": 3})",
+      R"({"#named": {}})",
+      R"({"#foo": 1})",
+      R"({"ok": {"#point": null}})",
+      R"([{"#list": [{"#num": []}]}])",
+      std::string(100000, '['),
+      std::string(100000, '[') + std::string(100000, ']'),
+      std::string(300, '[') + std::string(300, ']'),
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 40));
+    EXPECT_THROW(Value::fromJson(text), ValueError);
+  }
+}
+
+TEST(ValueJson, ModestNestingIsFine) {
+  std::string text = std::string(150, '[') + "1" + std::string(150, ']');
+  Value v = Value::fromJson(text);
+  for (int i = 0; i < 150; ++i) v = v[0];
+  EXPECT_EQ(v.num(), 1);
+}
+
+TEST(ValueJson, FuzzRandomBytesAndTruncatedSaves) {
+  std::mt19937 gen(20240601);
+  std::uniform_int_distribution<int> byte(0, 255), len(0, 80);
+  const std::string alphabet = "{}[]\":,#0123456789.eE-+ntrufalsxyz\\ \n";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  for (int i = 0; i < 3000; ++i) {
+    std::string s(static_cast<size_t>(len(gen)), '\0');
+    bool jsonish = i % 2 == 0;  // half from JSON's own characters, to get past the first byte
+    for (char& c : s) c = jsonish ? alphabet[pick(gen)] : static_cast<char>(byte(gen));
+    parsesOrRefuses(s);
+  }
+
+  const std::string save = pq::fixture::makeSavedGame(40, 6, 4).toJson();
+  ASSERT_TRUE(Value::fromJson(save).isRecord());
+  // Every strict prefix of a record's text is refused.
+  size_t step = std::max<size_t>(1, save.size() / 2500);
+  for (size_t n = 0; n < save.size(); n += (n < 300 ? 1 : step)) {
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(parsesOrRefuses(save.substr(0, n)));
+  }
+  // Damaged copies: a few bytes overwritten.
+  std::uniform_int_distribution<size_t> at(0, save.size() - 1);
+  for (int i = 0; i < 1000; ++i) {
+    std::string s = save;
+    for (int k = 0; k < 3; ++k) s[at(gen)] = static_cast<char>(byte(gen));
+    parsesOrRefuses(s);
+  }
+}
+
+TEST(ValueJson, FullSavedGameRoundTrips) {
+  Value game = pq::fixture::makeSavedGame();
+  Value back = Value::fromJson(game.toJson());
+  EXPECT_TRUE(back.deepEquals(game));
+  EXPECT_EQ(back["tiles"].size(), 2500u);
+  EXPECT_EQ(back["tiles"]["Sum"]["Path"].num(), 2500 / 7);
+  EXPECT_EQ(back["MISC"]["#tagged"].text(), "kept");
+  EXPECT_TRUE(back.clone().deepEquals(game));
+}
+
+// Adding an entry must not invalidate a reference into the same container.
+TEST(ValueReferences, CopyIntoNewEntryOfSameContainer) {
+  pq::Value rec = pq::Value::record();
+  for (int i = 0; i < 40; ++i) rec["k" + std::to_string(i)] = pq::Value::list({i, "text"});
+  rec["copy"] = rec["k0"];
+  EXPECT_EQ(rec["copy"], rec["k0"]);
+  pq::Value list = pq::Value::list({pq::Value("first")});
+  list[100] = list[0];
+  EXPECT_EQ(list[100].text(), "first");
+}
