@@ -148,6 +148,26 @@ void BM_LoadSavedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSavedGame)->Unit(benchmark::kMillisecond);
 
+// The parts of the two that are the game object's own: the save protocol
+// without the store's write, and the load from the record in memory (the
+// store itself is read when the title menu opens).
+void BM_SaveCopyOnly(benchmark::State& state) {
+  Application& a = *resort().app;
+  for (auto _ : state) {
+    a.dispatch(pq::Eventku::AUTO_SAVED);
+    a.NeedToGameRecord();
+    a.dispatch(pq::Eventku::END_SAVED);
+  }
+}
+BENCHMARK(BM_SaveCopyOnly)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFromMemory(benchmark::State& state) {
+  Application& a = *resort().app;
+  a.CheckLocalData();
+  for (auto _ : state) benchmark::DoNotOptimize(a.loadDataGame(true));
+}
+BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond);
+
 void BM_SaveThenLoad(benchmark::State& state) {
   Application& a = *resort().app;
   for (auto _ : state) {

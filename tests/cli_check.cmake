@@ -27,6 +27,26 @@ if(NOT sig STREQUAL "89504e47")
   message(FATAL_ERROR "the screenshot is not a PNG (starts with ${sig})")
 endif()
 
+# A script runs to its end (plus a frame) and writes the screenshots it names.
+file(WRITE "${PQ_OUT}/play.txt" "# a short walk\n2 move 100 100\n3 click 120 110\n5 screenshot ${PQ_OUT}/shot5.png\n")
+execute_process(
+  COMMAND "${PQ_BIN}" --headless --user-data "${PQ_OUT}/user" --script "${PQ_OUT}/play.txt"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scripted run failed (${rc}):\n${out}\n${err}")
+endif()
+if(NOT EXISTS "${PQ_OUT}/shot5.png")
+  message(FATAL_ERROR "the scripted run wrote no screenshot")
+endif()
+
+# A script that cannot be read stops the run with a message.
+execute_process(
+  COMMAND "${PQ_BIN}" --headless --user-data "${PQ_OUT}/user" --script "${PQ_OUT}/no-such-script.txt"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(rc EQUAL 0 OR NOT err MATCHES "no-such-script")
+  message(FATAL_ERROR "a missing script was not reported (${rc}): '${err}'")
+endif()
+
 # An unknown option fails with a message.
 execute_process(COMMAND "${PQ_BIN}" --bogus RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
 if(rc EQUAL 0)

@@ -254,7 +254,7 @@ class MapGame {
     h->app->sound = sounds;
     h->app->progression = progress;
     h->progress = progress;
-    h->app->mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
+    useMapContainer(*h->app);
   }
   ~MapGame() {
     if (h && h->app->MapSprite) {

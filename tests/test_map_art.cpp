@@ -164,8 +164,7 @@ TEST_F(MapArt, CatalogueLabelsFindTheCatalogueFrames) {
 // the new kind.
 class Patch {
  public:
-  static constexpr int N = 8;
-  Patch() : bmp_(std::make_shared<BitmapData>(W, H, 0)) {}
+  explicit Patch(int n = 8) : N(n), W(n * 48 + 4), H(n * 24 + 60), bmp_(std::make_shared<BitmapData>(W, H, 0)) {}
   // Drawing point of cell (x, y) in the patch bitmap.
   Point dp(int x, int y) const { return {(y - x) * 24.0 + (N - 1) * 24.0, H - 25 - (y + x) * 12.0 - 8}; }
   void stamp(int x, int y, int frame) {
@@ -197,7 +196,7 @@ class Patch {
     return n;
   }
   BitmapData& bitmap() { return *bmp_; }
-  static constexpr int W = N * 48 + 4, H = N * 24 + 60;
+  const int N, W, H;
 
  private:
   std::shared_ptr<BitmapData> bmp_;
@@ -216,18 +215,22 @@ TEST_F(MapArt, TilesMeetWithoutSeamsThroughBuildAndDestroy) {
       {"asphalt to beach", tileframe::ASPHALT, tileframe::EMPTY},
       {"sidewalk to lobby", tileframe::SIDEWALK, tileframe::LOBBY_3},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Patch patch;
-    patch.fill([&](int, int) { return c.before; });
-    EXPECT_EQ(patch.seeThrough(), 0);
-    // Lay a path, one cell after another, then take part of it away.
-    for (int y = 1; y < Patch::N - 1; ++y) patch.rekind(3, y, c.after);
-    for (int x = 1; x < Patch::N - 1; ++x) patch.rekind(x, 4, c.after);
-    EXPECT_EQ(patch.seeThrough(), 0);
-    patch.rekind(3, 2, c.before);
-    patch.rekind(4, 4, c.before);
-    EXPECT_EQ(patch.seeThrough(), 0);
+  // Headless runs draw at scale 1, the window at 2 (or more).
+  for (double scale : {1.0, 2.0, 3.0}) {
+    DisplayObject::setRenderScale(scale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+      Patch patch;
+      patch.fill([&](int, int) { return c.before; });
+      EXPECT_EQ(patch.seeThrough(), 0);
+      // Lay a path, one cell after another, then take part of it away.
+      for (int y = 1; y < patch.N - 1; ++y) patch.rekind(3, y, c.after);
+      for (int x = 1; x < patch.N - 1; ++x) patch.rekind(x, 4, c.after);
+      EXPECT_EQ(patch.seeThrough(), 0);
+      patch.rekind(3, 2, c.before);
+      patch.rekind(4, 4, c.before);
+      EXPECT_EQ(patch.seeThrough(), 0);
+    }
   }
 }
 
@@ -308,8 +311,8 @@ TEST_F(MapArt, WritesContactSheetsAndSamplePatch) {
                       {6, 5, plantframe::CEDAR_1}, {2, 6, plantframe::WINDMILL_PALM}, {2, 1, plantframe::ACC_3},
                       {5, 0, plantframe::ACC_1},  {2, 0, plantframe::FENCE},  {3, 0, plantframe::FENCE},
                       {4, 0, plantframe::FENCE}};
-  BitmapData scene(Patch::W, Patch::H, 0xFFF5E2B0, 2);
-  scene.copyPixels(patch.bitmap(), {0, 0, double(Patch::W), double(Patch::H)}, {0, 0});
+  BitmapData scene(patch.W, patch.H, 0xFFF5E2B0, 2);
+  scene.copyPixels(patch.bitmap(), {0, 0, double(patch.W), double(patch.H)}, {0, 0});
   for (const auto& q : plants)
     if (kindOf(q.x, q.y) == tileframe::SAND)
       scene.copyPixels(*tileFrame(tileframe::PLANTED_GROUND), {0, 0, 50, 26}, patch.dp(q.x, q.y));
@@ -323,6 +326,49 @@ TEST_F(MapArt, WritesContactSheetsAndSamplePatch) {
     scene.copyPixels(*plantFrame(q.frame), {0, 0, 70, 50}, {d.x, d.y + 25 - 50});
   }
   EXPECT_TRUE(scene.savePng("map_art_patch.png"));
+
+  // The resort's front as the map lays it: beach, street with its line and
+  // a crossing, sidewalk, the hedge ring with its gap, the lobby's door
+  // cells and the land behind, over the sand fill.
+  Patch front(16);
+  auto frontKind = [](int x, int y) {
+    if (x <= 1) return tileframe::EMPTY;
+    if (x == 2) return y == 12 || y == 13 ? tileframe::ZEBRA_ROWS : tileframe::ROAD_LINE_ROWS;
+    if (x == 3) return y == 12 || y == 13 ? tileframe::ZEBRA_ROWS : tileframe::ASPHALT;
+    if (x <= 6 || y <= 1) return tileframe::SIDEWALK;
+    if (x == 7) return y == 8 || y == 9 ? tileframe::LOBBY_2 : tileframe::SIDEWALK;
+    if (y == 8 || y == 9) return x <= 11 ? tileframe::PAVING_1 : tileframe::SAND;
+    if (x >= 12 && y >= 11) return tileframe::GRASS_0;
+    if (x == 10 && y >= 3 && y <= 6) return tileframe::PAVING_4;
+    return tileframe::SAND;
+  };
+  front.fill(frontKind);
+  BitmapData fill(front.W, front.H, 0, 2);
+  for (int fy = 0; fy < front.H; fy += art::SAND_FILL_H)
+    for (int fx = 0; fx < front.W; fx += art::SAND_FILL_W) fill.drawFrame(art::SandTile(), 1, fx, fy, false);
+  fill.copyPixels(front.bitmap(), {0, 0, double(front.W), double(front.H)}, {0, 0});
+  std::vector<P> things;
+  for (int y = 1; y < 16; ++y)
+    if (y < 7 || y > 10) things.push_back({7, y, plantframe::FENCE});
+  for (int x = 8; x < 16; ++x) things.push_back({x, 1, plantframe::FENCE});
+  const P more[] = {{0, 2, plantframe::PALM},   {1, 5, plantframe::PALM_B}, {0, 9, plantframe::ACC_1},
+                    {1, 14, plantframe::PALM_C}, {0, 11, plantframe::ACC_6}, {1, 8, plantframe::ACC_4},
+                    {13, 12, plantframe::MAPLE},  {14, 13, plantframe::CEDAR_2}, {12, 14, plantframe::CANNA},
+                    {9, 4, plantframe::BAMBOO},  {11, 5, plantframe::WINDMILL_PALM}, {12, 3, plantframe::CEDAR_1},
+                    {14, 6, plantframe::PALM},   {9, 12, plantframe::PINELLIA}, {13, 9, plantframe::ACC_7}};
+  things.insert(things.end(), std::begin(more), std::end(more));
+  for (const auto& q : things)
+    if (frontKind(q.x, q.y) != tileframe::GRASS_0 && q.frame != plantframe::ACC_1 && q.frame != plantframe::ACC_4 &&
+        q.frame != plantframe::ACC_6 && q.frame != plantframe::ACC_7 && q.x > 1)
+      fill.copyPixels(*tileFrame(tileframe::PLANTED_GROUND), {0, 0, 50, 26}, front.dp(q.x, q.y));
+  fill.copyPixels(*tileFrame(tileframe::CRAB), {0, 0, 50, 26}, front.dp(1, 11));
+  fill.copyPixels(*tileFrame(tileframe::CRAB), {0, 0, 50, 26}, front.dp(0, 4));
+  std::sort(things.begin(), things.end(), [](const P& a, const P& b) { return a.x + a.y > b.x + b.y; });
+  for (const auto& q : things) {
+    Point d = front.dp(q.x, q.y);
+    fill.copyPixels(*plantFrame(q.frame), {0, 0, 70, 50}, {d.x, d.y + 25 - 50});
+  }
+  EXPECT_TRUE(fill.savePng("map_art_front.png"));
 }
 
 }  // namespace

@@ -31,7 +31,15 @@ class MapTiles : public ::testing::Test {
 
 TEST_F(MapTiles, BuyingPavingChargesOccupiesAndMakesAPathTile) {
   int32_t money = app().money;
+  m->tileCanvas->data->takeDirty();
   m->CreateNewObject("Tile", "1", {20, 15});
+  // Only the cell's own rectangle of the full-map bitmap changed.
+  Rect dirty = m->tileCanvas->data->takeDirty();
+  double s = m->tileCanvas->data->scale();
+  Point dp = m->drawingPoint(20, 15);
+  EXPECT_LE(dirty.w, 51 * s);
+  EXPECT_LE(dirty.h, 27 * s);
+  EXPECT_NEAR(dirty.x, dp.x * s, 1);
   Tile* t = m->map.tile(20, 15);
   EXPECT_EQ(app().money, money - 25);
   ASSERT_EQ(moneyTexts, std::vector<double>{-25});

@@ -8,12 +8,6 @@ namespace {
 
 struct Owner : PathOwner {};
 
-WalkGrid gridOf(std::initializer_list<std::pair<int, int>> cells) {
-  WalkGrid g;
-  for (auto [x, y] : cells) g.set(x, y, true);
-  return g;
-}
-
 WalkGrid openSquare(int x0, int y0, int x1, int y1) {
   WalkGrid g;
   for (int x = x0; x <= x1; ++x)

@@ -37,7 +37,9 @@ TEST_P(MapTerrainLevels, LandSquareFenceRingAndRoads) {
       Tile* t = m.map.tile(x, y);
       ASSERT_NE(t, nullptr);
       // The land is sand except where the pre-laid path or the lobby stands.
-      if (land && !m.map.area[x][y].isi && !(y >= 20 && y <= 21 && x <= 15)) EXPECT_EQ(t->jenis, 80u);
+      if (land && !m.map.area[x][y].isi && !(y >= 20 && y <= 21 && x <= 15)) {
+        EXPECT_EQ(t->jenis, 80u);
+      }
     }
   // Asphalt runs along rows 4, 5 and columns 5, 6, and along the far band.
   EXPECT_EQ(m.map.tile(4, 30)->jenis, 83u);
@@ -63,7 +65,7 @@ TEST_P(MapTerrainLevels, LandSquareFenceRingAndRoads) {
   for (int col = 20; col <= 23; ++col) EXPECT_EQ(m.plants.count(cellKey(10, col)), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapTerrainLevels,
+INSTANTIATE_TEST_SUITE_P(MapSizes, MapTerrainLevels,
                          ::testing::Values(LevelCase{0, 37, 26, 27}, LevelCase{1, 43, 32, 33},
                                            LevelCase{2, 50, 39, 40}));
 
@@ -242,6 +244,25 @@ TEST_F(MapTerrain, TutorialCellsAndBorderGuide) {
     for (int y = 0; y < 50; ++y) marked += m.map.tile(x, y)->tile_tutorial;
   EXPECT_EQ(marked, 6);
   EXPECT_TRUE(m.map.tile(18, 23)->tile_tutorial);
+}
+
+TEST_F(MapTerrain, TeardownReleasesTheMapAndItsBitmaps) {
+  MapGame g(folder.path());
+  MapContainer& m = g.start(0);
+  Application& a = g.app();
+  ASSERT_EQ(m.parent(), &a);
+  a.dispatch(Eventku::REMOVING_ALL);
+  a.dispatch(Eventku::REMOVING_TILE);
+  EXPECT_EQ(a.events.count(Eventku::REMOVING_TILE), 0u);
+  m.removingAll();
+  EXPECT_EQ(m.parent(), nullptr);
+  EXPECT_FALSE(m.tileCanvas);
+  EXPECT_FALSE(m.groundCanvas);
+  EXPECT_FALSE(m.accCanvas);
+  EXPECT_FALSE(m.gridCanvas);
+  EXPECT_FALSE(m.blokCanvas);
+  EXPECT_EQ(m.numChildren(), 3);  // only the editor-placed markers remain
+  EXPECT_TRUE(m.outerList.empty());
 }
 
 }  // namespace

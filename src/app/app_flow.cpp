@@ -41,6 +41,9 @@ Application::Application() : Clip(applicationKind()) {
   buildCaches();
   CreateNewVariables();
   gameRecord = Value::record();
+  Notif_Temp = Value::list();
+  Notif_Temp["belum"] = Value::list();
+  Notif_Temp["tampil"] = Value::list();
 }
 
 Application::~Application() {

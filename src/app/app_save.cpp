@@ -400,7 +400,11 @@ void Application::ClearData() {
 }
 
 void Application::rebuildTileSums() {
-  Value& tileSum = game["objects"]["TileSum"];
+  if (MapSprite) {
+    MapSprite->rebuildTileSums();
+    return;
+  }
+  // No map: no tiles stand, so every count is 0.
   Value fresh = Value::list();
   Value subPop = Value::list();
   for (int i = 0; i < 13; ++i) {
@@ -408,8 +412,7 @@ void Application::rebuildTileSums() {
     subPop.push(0);
   }
   fresh["Sub_Pop"] = subPop;
-  tileSum = fresh;
-  if (MapSprite) MapSprite->rebuildTileSums();
+  game["objects"]["TileSum"] = fresh;
 }
 
 void Application::rebuildSavedObjects() {

@@ -39,6 +39,8 @@ class TempObjectBase : public Sprite {
   bool ada = false;   // a placement is in progress
   std::string jenis;  // "Tile", "Scenery" or "Booth"
   std::string sub;    // the kind
+  Value REF;          // the kind's catalogue record
+  uint32_t price = 0; // what the placing click tests against the money
   virtual void removingAll() {}
 };
 
@@ -196,7 +198,11 @@ class Application : public Clip {
   std::shared_ptr<DetailPanelApi> DB_object5 = std::make_shared<DetailPanelApi>();
   std::shared_ptr<DetailPanelApi> DB_object6 = std::make_shared<DetailPanelApi>();
   std::shared_ptr<WarningDestroyApi> warningDestroy = std::make_shared<WarningDestroyApi>();
-  std::shared_ptr<PanelApi> propertyD = std::make_shared<PanelApi>();
+  std::shared_ptr<PropertyCardApi> propertyD = std::make_shared<PropertyCardApi>();
+  std::shared_ptr<QuickDestroyNotifApi> quickdestroyNotif = std::make_shared<QuickDestroyNotifApi>();
+  std::shared_ptr<SceneryMenuApi> dialog_scenery = std::make_shared<SceneryMenuApi>();
+  std::shared_ptr<ToolDialogApi> dialog_extra = std::make_shared<ToolDialogApi>();
+  std::shared_ptr<ToolDialogApi> expandD = std::make_shared<ToolDialogApi>();
   std::shared_ptr<DialogTipsApi> dialog_tips = std::make_shared<DialogTipsApi>();
   std::shared_ptr<NavigatorXApi> navigatorX;  // only in developer runs
   std::shared_ptr<TempObjectBase> tempObject = std::make_shared<TempObjectBase>();
@@ -350,6 +356,25 @@ class Application : public Clip {
   void labelNewTips();
   void updateTampilanTips(const std::string& key);
 
+  // ---- Placement, money and cursor (app_build_hooks.cpp) -----------------
+  // The one affordability test; a failure raises banner 1 "NOT ENOUGH MONEY".
+  bool CheckMoney(const std::string& kind = "", double amount = 0, const std::string& key = "");
+  // "none", "destroy" or "drag".
+  void ChangeCursor(const std::string& mode);
+  // Starts placing a "Tile", "Scenery" or "Booth" of a kind.
+  void CreateTemporary(const std::string& jenis, const Value& REF, const std::string& sub);
+  void CancelOrDoneTempObject();
+  void ShowPropertyTemp();
+  void ClosePropertyTemp();
+  void RemovePropertyTemp();
+  void RemoveTempObject();
+  void ShowGridAndAlpha(bool on = true);
+  void checkDariNavigator2(bool fromToolbar = false);
+  void show_mouse(bool arrow = true, bool drag = false, bool reset = false);
+  void MousingHide();
+  void PlaySound(const std::string& id);
+  void checkingGuide(const std::string& source, bool second = true, const Value& cell = Value());
+
   // ---- Forwarded to the services ---------------------------------------
   void CheckMissions(const std::string& key = "", double value = 0, double extra = 0) {
     progression->CheckMissions(key, value, extra);
@@ -372,6 +397,7 @@ class Application : public Clip {
   }
   void notificationFunction() { notifications->notificationFunction(); }
   void removeNotifGarbages() { notifications->removeNotifGarbages(); }
+  void removeNotif_AllOnReplay() { notifications->removeNotif_AllOnReplay(); }
   void MoveAuto() { camera->MoveAuto(); }
   void MoveWithPress() { camera->MoveWithPress(); }
   void MusicLoopEffects() { sound->MusicLoopEffects(); }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/display.h"
 
 namespace pq {
 
+class Application;
 class MapObject;
 
 // Shown or hidden; the base keeps the flag itself.
@@ -39,6 +41,79 @@ class Navigator2Api : public PanelApi {
   }
   // The new-tips badge `new_Tips`.
   virtual void setNewTipsVisible(bool on) { (void)on; }
+
+  // Life cycle: set up for a game screen, slide in, release.
+  virtual void init(Application& main) { (void)main; }
+  virtual void opening() {}
+  virtual void removingAll() {}
+  // Back to the arrow tool (the flag has no effect).
+  virtual void _selectOnDefault(bool flag = false) { (void)flag; }
+  // A janitor's room placement ended: the arrow shows as selected.
+  virtual void _cekOnDefault() {}
+  // Esc or M while quick destroy is on.
+  virtual void removeOnMouseDestroy() {}
+  // V and H: "arrowMouse", "dragMouse".
+  virtual void selectNavigatorShortcut(const std::string& name) { (void)name; }
+  // An unlock of a category ("Room", "Facility", "Scenery", "Extra",
+  // "Expand"), with the kind unlocked.
+  virtual void tampilkanNewIcon(const std::string& category, const std::string& kind = "") {
+    (void)category, (void)kind;
+  }
+  // Plant prices after a bought discount ("Scenery"; other groups: nothing).
+  virtual void settingPrice(const std::string& group) { (void)group; }
+  // Tutorial hooks.
+  virtual void introduction1() {}
+  virtual void openIntroduction(const std::string& name) { (void)name; }
+  virtual void tempLocked(const std::string& name, bool locked = true) { (void)name, (void)locked; }
+  virtual void openIntroduction_all() {}
+  virtual void openTempLocked() {}
+};
+
+// The plant menu `dialog_scenery`: its price tables by plant kind
+// ("PLANT_1" .. "PLANT_8").
+class SceneryMenuApi : public PanelApi {
+ public:
+  // The price paid now (after a bought discount); -1 for an unknown kind.
+  virtual int pricing(const std::string& kind) const { (void)kind; return -1; }
+  // The discount in percent now applied (0: none).
+  virtual int discount(const std::string& kind) const { (void)kind; return 0; }
+  virtual void removingAll() {}
+};
+
+// A dialog the build toolbar opens: the tips book, the resort-upgrade shop
+// `dialog_extra`, the expansion dialog `expandD`.
+class ToolDialogApi : public PanelApi {
+ public:
+  virtual void init(Application& main) { (void)main; }
+  virtual void opened() { setVisible(true); }
+  virtual void closing() { setVisible(false); }
+  // The expansion dialog's close that also resumes the game.
+  virtual void closingAuto() { closing(); }
+  // A kind newly unlocked ("Expand1", "Expand2" for the expansion dialog).
+  virtual void acceptNewUnlocked(const std::string& kind) { (void)kind; }
+  virtual void removingAll() {}
+};
+
+// The property card shown while placing.
+class PropertyCardApi : public PanelApi {
+ public:
+  virtual void callDefault() { setVisible(false); }
+  virtual void callOpen() { setVisible(true); }
+  virtual void callClose() { setVisible(false); }
+  // `title_t`, the frame label of `pic`, `price_t`, `desc_t`.
+  virtual void fill(const std::string& title, const std::string& picLabel, const std::string& price,
+                    const std::string& desc) {
+    (void)title, (void)picLabel, (void)price, (void)desc;
+  }
+  // The click of `btn_back`; an empty function unwires it.
+  virtual void wireBack(std::function<void()> onBack) { (void)onBack; }
+};
+
+// The quick-destroy notice: visible exactly while quick destroy is on.
+class QuickDestroyNotifApi : public PanelApi {
+ public:
+  virtual void showing() { setVisible(true); }
+  virtual void hiding() { setVisible(false); }
 };
 
 // Bottom bar with its clock face `jam`.
@@ -49,7 +124,9 @@ class Navigator3Api : public PanelApi {
   virtual void setPopularityText(const std::string& text) { (void)text; }  // `pop_t`
   // `btn_pause` / `btn_play`: paused shows the play button.
   virtual void showPaused(bool paused) { (void)paused; }
-  // Opens the daily report `statD` (saved flag).
+  // Opens the daily report `statD` (saved flag). The report auto-pauses the
+  // game and, when closed, calls `closingStatFunction` of the game object
+  // with `onEndDay` as it found it, the saved flag and true.
   virtual void statEndDay(bool saved) { (void)saved; }
   // The clock face.
   virtual void jalanJam(double hourOfDay) { (void)hourOfDay; }
@@ -96,6 +173,8 @@ class DayAnimeApi : public PanelApi {
 // The money notice: deficit, bankrupt and subsidy forms.
 class MoneyDApi : public PanelApi {
  public:
+  // Auto-pauses the game; its OK button closes it and calls
+  // `RemoveAutoPaused_in()` and `effectAfterMoneyNotice(bonus, bankrupt)`.
   virtual void showing(double amount, bool bonus, bool bankrupt) { (void)amount, (void)bonus, (void)bankrupt; }
 };
 
@@ -121,7 +200,7 @@ class WarningDestroyApi : public PanelApi {
 };
 
 // The tips book.
-class DialogTipsApi : public PanelApi {
+class DialogTipsApi : public ToolDialogApi {
  public:
   virtual void showDescription(bool markedNew) { (void)markedNew; }
   virtual void hideDescription() {}

@@ -51,6 +51,8 @@ class NotificationQueue {
   }
   virtual void notificationFunction() {}
   virtual void removeNotifGarbages() {}
+  // Leaving the game screen: every banner goes, with `notif` and the queue.
+  virtual void removeNotif_AllOnReplay() {}
 };
 
 // The camera's per-frame moves.
@@ -76,6 +78,10 @@ class TutorialGuide {
  public:
   virtual ~TutorialGuide() = default;
   virtual void IfSedangGuide(bool on) { (void)on; }
+  // The tutorial's step test (a tool's instance name, "temp " + group, ...).
+  virtual void checkingGuide(const std::string& source, bool second, const Value& cell) {
+    (void)source, (void)second, (void)cell;
+  }
   // The one-off guide pop-up is on screen (it holds the auto-pause).
   virtual bool guidePopupShown() const { return false; }
 };

@@ -23,7 +23,8 @@
 
 namespace pq {
 
-// Frames of tileClip(), counted from 1 (the catalogue's `fr`).
+// Frames of TileClip(), counted from 1 (the catalogue's `fr`; 23, 27, 29 and
+// 30 are extra road pictures the map may stamp over plain asphalt).
 namespace tileframe {
 constexpr int MASK = 1;            // erase mask of a cell (never shown)
 constexpr int TEHEL = 2;           // glazed ceramic tiles
@@ -50,21 +51,22 @@ constexpr int GRASS_5 = 19;
 constexpr int GRASS_6 = 20;
 constexpr int GRASS_7 = 21;
 constexpr int GRASS_8 = 22;
-constexpr int ROAD_LINE_ROWS = 23;  // asphalt, dashed centre line along the upper-left edge
-                                    // (for the near row of a road running along the columns)
-constexpr int EMPTY = 24;           // beach outside the resort (same sand as sandFillClip)
+constexpr int ROAD_LINE_ROWS = 23;  // asphalt with a dashed centre line along its upper-left
+                                    // edge: row 4 of the road on rows 4 and 5 (or the lower
+                                    // row of the far road band)
+constexpr int EMPTY = 24;           // beach outside the resort (the sand of SandTile)
 constexpr int GRID = 25;            // outline of a buildable cell (build grid)
 constexpr int PLANTED_GROUND = 26;  // soil patch under a plant standing on sand
-constexpr int ROAD_LINE_COLS = 27;  // asphalt, dashed centre line along the upper-right edge
-                                    // (for the near column of a road running along the rows)
+constexpr int ROAD_LINE_COLS = 27;  // the same along its upper-right edge: column 5 of the
+                                    // road on columns 5 and 6 (or the far band's lower column)
 constexpr int CRAB = 28;            // a little crab on the sand (decal)
-constexpr int ZEBRA_COLS = 29;      // asphalt, zebra stripes for walkers crossing a road
-                                    // that runs along the rows (columns 5 and 6)
-constexpr int ZEBRA_ROWS = 30;      // the same for a road that runs along the columns
+constexpr int ZEBRA_COLS = 29;      // asphalt with zebra stripes, on the road of columns 5
+                                    // and 6 (and the far one) where walkers cross on rows 7..9
+constexpr int ZEBRA_ROWS = 30;      // the same turned for the road of rows 4 and 5
 constexpr int COUNT = 30;
 }  // namespace tileframe
 
-// Frames of plantClip(), counted from 1 (the catalogue's `fr`).
+// Frames of SceneryClip(), counted from 1 (the catalogue's `fr`).
 namespace plantframe {
 constexpr int CANNA = 1;
 constexpr int PINELLIA = 2;
@@ -125,7 +127,7 @@ const ClipKind& SandTile();
 // frame). PlantGround: frame 1 ("showing") a glowing diamond on the cell,
 // frame 2 ("hiding") nothing. PlantOnFocus: frames 1..12 (label "showing"
 // on 1) a small arrow bobbing above the plant, looping; frame 13
-// ("hiding") nothing. The arrow tops out at y = -62.
+// ("hiding") nothing. The arrow reaches up to about y = -64.
 const ClipKind& PlantGround();
 const ClipKind& PlantOnFocus();
 

@@ -106,7 +106,7 @@ void plantGroundGlow(Painter& p) {
 
 void plantFocusArrow(Painter& p, int frame) {
   // Bobs up and down over twelve frames.
-  double t = (frame - 1) / 12.0;
+  double t = (frame - 1) / 11.0;  // frame 12 jumps back to 1 at once
   double bob = std::sin(t * 2 * PI) * 2.0;
   double y = -53 + bob;
   softShadow(p, 24, y + 1.5, 4, 1.2, 0.2);
@@ -149,28 +149,39 @@ const std::vector<SelectFrame>& selectFrames() {
   return frames;
 }
 
-// A gold halo around the silhouette of a plant frame, drawn in the plant's
-// own space (its picture sits one unit lower there than in the frame).
-void silhouetteHalo(Painter& p, int plantFrame) {
+// The selection mark of a plant: a glowing diamond on its cell and a gold
+// halo around its silhouette, both kept off the plant itself (the marker
+// lies over it). Drawn in the plant's own space, where its picture sits one
+// unit lower than in the plant frame.
+void plantSelection(Painter& p, int plantFrame) {
   const double scale = std::max(1.0, DisplayObject::renderScale());
   const int W = 80, H = 64;
-  const double ox = 5, oy = 58;  // plant-frame origin inside the work bitmap
+  const double ox = 5, oy = 58;  // plant-frame origin inside the work bitmaps
   BitmapData shape(W, H, 0, scale);
   shape.paint([&](Painter& q) {
     q.translate(ox, oy);
     drawPlantFrame(q, plantFrame);
   });
+  BitmapData mark(W, H, 0, scale);
+  mark.paint([&](Painter& q) {
+    q.translate(ox, oy);
+    glowDiamond(q, CELL_CENTER.x, CELL_CENTER.y - 1, 22, 11, MARK, 0.18);
+  });
   const int pw = shape.pixelWidth(), ph = shape.pixelHeight();
   const uint32_t* src = shape.pixels();
   std::vector<uint8_t> inside(static_cast<size_t>(pw) * ph);
   for (size_t i = 0; i < inside.size(); ++i) inside[i] = (src[i] >> 24) > 40 ? 1 : 0;
-  // Distance (in pixels) to the silhouette, up to the halo's width.
   const int R = static_cast<int>(std::ceil(2.2 * scale));
-  BitmapData halo(W, H, 0, scale);
-  uint32_t* out = halo.pixels();
+  const double core = scale * 1.1;
+  uint32_t* out = mark.pixels();
   for (int y = 0; y < ph; ++y)
     for (int x = 0; x < pw; ++x) {
-      if (inside[static_cast<size_t>(y) * pw + x]) continue;
+      uint32_t& px = out[static_cast<size_t>(y) * pw + x];
+      if (inside[static_cast<size_t>(y) * pw + x]) {
+        px = 0;
+        continue;
+      }
+      // Distance (in pixels) to the silhouette, up to the halo's width.
       double best = R + 1;
       for (int dy = -R; dy <= R; ++dy) {
         int yy = y + dy;
@@ -182,15 +193,20 @@ void silhouetteHalo(Painter& p, int plantFrame) {
         }
       }
       if (best > R) continue;
-      // A bright line next to the silhouette, fading outward.
-      double a = best <= scale * 1.1 ? 1.0 : std::max(0.0, 1 - (best - scale * 1.1) / (R - scale * 1.1 + 0.5));
-      Color c = best <= scale * 1.1 ? MARK : MARK_EDGE;
-      uint32_t A = static_cast<uint32_t>(std::lround(a * (best <= scale * 1.1 ? 255 : 150)));
-      auto pm = [&](int shift) { return ((((c >> shift) & 0xFF) * A + 127) / 255) << shift; };
-      out[static_cast<size_t>(y) * pw + x] = (A << 24) | pm(16) | pm(8) | pm(0);
+      // A bright line next to the silhouette, a darker glow fading outward.
+      double a = best <= core ? 1.0 : 0.6 * std::max(0.0, 1 - (best - core) / (R - core + 0.5));
+      Color c = best <= core ? MARK : MARK_EDGE;
+      uint32_t A = static_cast<uint32_t>(std::lround(a * 255));
+      auto ch = [&](int shift) {
+        uint32_t s = (((c >> shift) & 0xFF) * A + 127) / 255;
+        uint32_t d = ((px >> shift) & 0xFF) * (255 - A) / 255;
+        return std::min<uint32_t>(255, s + d) << shift;
+      };
+      uint32_t alpha = std::min<uint32_t>(255, A + (px >> 24) * (255 - A) / 255);
+      px = (alpha << 24) | ch(16) | ch(8) | ch(0);
     }
-  halo.markDirty({0, 0, double(pw), double(ph)});
-  p.drawBitmap(halo, -ox, -oy + 1);
+  // A fresh copy, so no drawing surface holds stale pixels of it.
+  p.drawBitmap(*mark.clone(), -ox, -oy + 1);
 }
 
 void selectMarker(Painter& p, int frame) {
@@ -209,8 +225,7 @@ void selectMarker(Painter& p, int frame) {
       downArrow(p, 0, -40, 4, ACCENT);
       break;
     case SelectFrame::PLANT:
-      glowDiamond(p, CELL_CENTER.x, CELL_CENTER.y, 22, 11, MARK, 0.18);
-      silhouetteHalo(p, f.plantFrame);
+      plantSelection(p, f.plantFrame);
       break;
     case SelectFrame::BUILDING: {
       // The footprint from the anchor cell toward lower rows and higher
@@ -218,8 +233,6 @@ void selectMarker(Painter& p, int frame) {
       const double R = f.rows, C = f.cols;
       const Point L{0, -12}, T{C * 24, -C * 12 - 12}, Rt{(R + C) * 24, (R - C) * 12 - 12}, B{R * 24, R * 12 - 12};
       const Point ctr{(L.x + Rt.x) / 2, (T.y + B.y) / 2};
-      const double hw = (Rt.x - L.x) / 2, hh = (B.y - T.y) / 2;
-      // Not a plain diamond when rows differ from columns: draw the quad.
       p.setRoundJoins(true);
       p.newPath();
       p.polygon({L, T, Rt, B});
@@ -246,8 +259,6 @@ void selectMarker(Painter& p, int frame) {
             p.stroke(0xFFFFFF, 1.7);
         }
       p.setRoundJoins(false);
-      (void)hw;
-      (void)hh;
       break;
     }
   }

@@ -73,7 +73,7 @@ void canna(Painter& p) {
     Point top;
     Color petals;
   };
-  const Bloom blooms[3] = {{{BX - 4, BY - 31}, FLOWER_RED}, {{BX + 4, BY - 34}, FLOWER_ORANGE}, {{BX + 0.5, BY - 29}, CORAL}};
+  const Bloom blooms[3] = {{{BX - 4, BY - 28}, FLOWER_RED}, {{BX + 4, BY - 31}, FLOWER_ORANGE}, {{BX + 0.5, BY - 26}, CORAL}};
   for (const auto& b : blooms) outlinedStroke(p, {{BX, BY - 4}, {b.top.x, (BY + b.top.y) / 2}, b.top}, 0x5C9A35, 1.0);
   for (const auto& b : blooms) {
     for (int i = 0; i < 6; ++i) {
@@ -127,7 +127,7 @@ void pinellia(Painter& p) {
 
 void windmillPalm(Painter& p) {
   softShadow(p, BX + 8, BY + 1, 15, 5);
-  const Point top{BX + 1, BY - 25};
+  const Point top{BX + 1, BY - 23};
   // Hairy trunk.
   p.newPath();
   p.moveTo(BX - 2.6, BY);
@@ -151,8 +151,8 @@ void windmillPalm(Painter& p) {
     bool back;
   };
   // Fans on long stalks all round the top, the back ones darker.
-  const Fan fans[] = {{-125, 9, true}, {-55, 9, true}, {-90, 10, true}, {185, 11, false},
-                      {-5, 11, false}, {140, 8, false}, {40, 8, false}};
+  const Fan fans[] = {{-128, 9, true}, {-52, 9, true}, {-90, 8, true}, {188, 11, false},
+                      {-8, 11, false}, {140, 8, false}, {40, 8, false}};
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& f : fans) {
       if (f.back != (pass == 0)) continue;
@@ -220,21 +220,15 @@ void conifer(Painter& p, double baseY, double topY, double baseHalfW, int tiers,
     double y0 = baseY - 1.5 + (topY - baseY) * t0 * 0.92;  // tier foot
     double y1 = baseY + (topY - baseY) * std::min(1.0, t1 * 1.08);  // tier peak
     double hw = baseHalfW * (1 - t0 * 0.72);
-    // Serrated skirt.
-    std::vector<Point> pts;
-    pts.push_back({BX, y1});
+    // Peak, then the serrated skirt from right to left.
+    std::vector<Point> poly{{BX, y1}};
     const int teeth = 5;
     for (int k = 0; k <= teeth * 2; ++k) {
       double s = double(k) / (teeth * 2);
-      double x = BX - hw + 2 * hw * (1 - s);
-      double sag = droop * std::sin(PI * s);
-      double y = y0 + (k % 2 ? -1.6 : 0.6) + sag;
-      pts.push_back({x, y});
+      double x = BX + hw - 2 * hw * s;
+      double y = y0 + (k % 2 ? -1.6 : 0.6) + droop * std::sin(PI * s);
+      poly.push_back({x, y});
     }
-    // (right to left along the skirt was built reversed; fix order)
-    std::vector<Point> poly;
-    poly.push_back({BX, y1});
-    for (int k = teeth * 2; k >= 0; --k) poly.push_back(pts[1 + k]);
     p.setRoundJoins(true);
     p.newPath();
     p.polygon(poly);
@@ -318,9 +312,9 @@ void palm(Painter& p, double lean, double height, int fronds, bool nuts, double 
     double dx, dy, sag;
     bool back;
   };
-  std::vector<F> all = {{-12, -7.5, -3.5, true}, {14, -8, -3.5, true}, {1, -8.5, -2, true},
-                        {-18, 3, -4, false},    {21, 3, -4, false},   {-11, 9, -2.5, false},
-                        {13, 10, -2.5, false},  {2, 8, -1.5, false},  {-18.5, -3.5, -4, false}, {22, -3, -4, false}};
+  std::vector<F> all = {{-12, -6.5, -4.5, true}, {14, -7, -4.5, true}, {1, -8.5, -2, true},
+                        {-18, 6, -5, false},    {21, 6, -5, false},   {-10, 11, -3, false},
+                        {12, 12, -3, false},    {2, 9, -1.5, false},  {-19, -1, -5.5, false}, {22, -0.5, -5.5, false}};
   if (fronds < static_cast<int>(all.size())) all.resize(fronds);
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& f : all) {
@@ -329,9 +323,6 @@ void palm(Painter& p, double lean, double height, int fronds, bool nuts, double 
       Point tip{crown.x + f.dx * k, crown.y + f.dy * k};
       Color c = f.back ? shade(PALM_LEAF, -0.14) : PALM_LEAF;
       frond(p, crown, tip, f.sag * k, 5.2 * std::sqrt(k), c);
-      if (pass == 0 && nuts) {
-        // Coconuts sit between the back and the front fronds.
-      }
     }
   if (nuts) {
     for (Point q : {Point{-1.6, 1.8}, Point{1.6, 1.6}, Point{0, 3}}) {
@@ -359,29 +350,39 @@ void maple(Painter& p) {
   p.stroke(outlineOf(0x7A5032), 0.7);
   outlinedStroke(p, {{BX, BY - 12}, {BX - 3, BY - 17}, {BX - 6, BY - 20}}, 0x7A5032, 1.4);
   outlinedStroke(p, {{BX, BY - 12}, {BX + 3, BY - 17}, {BX + 6, BY - 21}}, 0x7A5032, 1.4);
-  // Crown: a darker base mass, then lit clusters.
-  blobPath(p, BX + 0.5, BY - 24, 16, 12.5, 11, 0.09, 10);
-  p.fill(shade(MAPLE_RED, -0.25), 1, true);
+  // Crown: a darker base mass, then many small lit clusters.
+  blobPath(p, BX + 0.5, BY - 24, 16, 12.5, 12, 0.09, 10);
+  p.fill(shade(MAPLE_RED, -0.28), 1, true);
   p.stroke(outlineOf(MAPLE_RED), 0.8);
   struct Cl {
     double x, y, r;
     Color c;
   };
-  const Cl cl[] = {{BX + 7, BY - 21, 7, shade(MAPLE_RED, -0.1)}, {BX - 7, BY - 22, 7, MAPLE_RED},
-                   {BX + 1, BY - 29, 8, MAPLE_RED},               {BX - 5, BY - 29, 6, FLOWER_ORANGE},
-                   {BX - 1, BY - 33, 5.5, shade(FLOWER_ORANGE, 0.1)}, {BX + 6, BY - 28, 5, shade(MAPLE_RED, 0.1)}};
+  const Color orange = 0xEE7A2E, amber = 0xF4A93A;
+  const Cl cl[] = {{BX + 9, BY - 20, 5, shade(MAPLE_RED, -0.12)}, {BX - 9, BY - 21, 5, shade(MAPLE_RED, -0.05)},
+                   {BX + 2, BY - 19, 5, shade(MAPLE_RED, -0.1)},  {BX - 4, BY - 26, 5.5, MAPLE_RED},
+                   {BX + 7, BY - 27, 5.5, MAPLE_RED},             {BX + 1, BY - 31, 5.5, orange},
+                   {BX - 7, BY - 31, 4.5, orange},                {BX + 9, BY - 32, 4, shade(MAPLE_RED, 0.1)},
+                   {BX - 2, BY - 33.5, 3.8, amber}};
   for (const auto& c : cl) {
-    blobPath(p, c.x, c.y, c.r, c.r * 0.82, 7, 0.12, c.x * 7);
-    fillRoundOutlined(p, c.c, c.x, c.y, c.r, 0.5);
+    blobPath(p, c.x, c.y, c.r, c.r * 0.8, 7, 0.14, c.x * 7);
+    fillRoundOutlined(p, c.c, c.x, c.y, c.r, 0.45);
   }
-  // Leaf glints.
+  // Little five-pointed leaves catching the light.
   DetailRng r(0x3A91E);
-  for (int i = 0; i < 14; ++i) {
-    double a = r.range(0, 2 * PI), d = std::sqrt(r.unit());
-    double x = BX + std::cos(a) * 12 * d, y = BY - 25 + std::sin(a) * 9 * d;
+  for (int i = 0; i < 9; ++i) {
+    double a = r.range(0, 2 * PI), d = std::sqrt(r.unit()) * 0.8;
+    double x = BX + std::cos(a) * 12 * d, y = BY - 26 + std::sin(a) * 9 * d;
     p.newPath();
-    p.ellipse(x, y, 1.1, 0.7);
-    p.fill(r.pick(2) ? FLOWER_YELLOW : 0xFFB08A, 0.75);
+    for (int k = 0; k < 10; ++k) {
+      double ang = (-90 + k * 36) * PI / 180, rr = k % 2 ? 0.55 : 1.4;
+      if (k == 0)
+        p.moveTo(x + std::cos(ang) * rr, y + std::sin(ang) * rr);
+      else
+        p.lineTo(x + std::cos(ang) * rr, y + std::sin(ang) * rr);
+    }
+    p.closePath();
+    p.fill(r.pick(2) ? FLOWER_YELLOW : 0xFFC08A, 0.9);
   }
 }
 
@@ -402,49 +403,51 @@ void grove(Painter& p) {
 
 // ---- Fence ----------------------------------------------------------------
 
+// A low wooden planter with a trimmed, flowering hedge: one post of the
+// hedge ring around the land.
 void hedgePost(Painter& p) {
   softShadow(p, BX + 5, BY + 2, 15, 5.5, 0.28);
-  const double hw = 15, hh = 7.5, h = 8.5;
-  const Color g = 0x4E9F3A;
+  const double hw = 14, hh = 7, h = 3.6;
+  const Color wood = 0xB9875A, g = 0x4E9F3A;
   const Point L{BX - hw, BY}, B{BX, BY + hh}, R{BX + hw, BY}, T{BX, BY - hh};
   const Point L2{L.x, L.y - h}, B2{B.x, B.y - h}, R2{R.x, R.y - h}, T2{T.x, T.y - h};
   p.setRoundJoins(true);
   p.newPath();
   p.polygon({L, B, B2, L2});
-  p.fill(leftFace(g), 1, true);
-  p.stroke(outlineOf(g), 0.8);
+  p.fill(leftFace(wood), 1, true);
+  p.stroke(outlineOf(wood), 0.7);
   p.newPath();
   p.polygon({B, R, R2, B2});
-  p.fill(rightFace(g), 1, true);
-  p.stroke(outlineOf(g), 0.8);
-  // Leafy top.
+  p.fill(rightFace(wood), 1, true);
+  p.stroke(outlineOf(wood), 0.7);
+  // Plank seams and a lit rim.
+  line(p, {L.x, L.y - h / 2}, {B.x, B.y - h / 2}, shade(wood, -0.3), 0.5, 0.8);
+  line(p, {B.x, B.y - h / 2}, {R.x, R.y - h / 2}, shade(wood, -0.45), 0.5, 0.8);
   p.newPath();
   p.polygon({L2, T2, R2, B2});
-  p.fill(topFace(g), 1, true);
+  p.fill(shade(SOIL, -0.1), 1, true);
+  p.stroke(topFace(wood), 0.9);
+  // The hedge: a rounded, bumpy cushion with a lighter crown.
+  const Point hc{BX, BY - h - 3.6};
+  blobPath(p, hc.x, hc.y, hw - 0.8, hh + 2.2, 12, 0.07, 8);
+  p.fillRadial({hc.x - 5, hc.y - 5}, 19, {{0, highlightOf(g)}, {0.3, topFace(g)}, {0.7, g}, {1, rightFace(g)}}, true);
   p.stroke(outlineOf(g), 0.8);
+  blobPath(p, hc.x - 1.5, hc.y - 2.2, hw - 5, hh - 1, 9, 0.09, 25);
+  p.fill(topFace(g), 0.75);
   // Leaf texture.
   DetailRng r(0x4ED6E);
-  for (int i = 0; i < 26; ++i) {
-    double u = r.unit(), v = r.unit();
-    Point q = cellUV(u, v, {BX, BY - h}, hw - 1, hh - 0.5);
+  for (int i = 0; i < 22; ++i) {
+    double a = r.range(0, 2 * PI), d = std::sqrt(r.unit()) * 0.85;
+    double x = hc.x + std::cos(a) * (hw - 2) * d, y = hc.y + std::sin(a) * (hh + 1) * d;
     p.newPath();
-    p.ellipse(q.x, q.y, 1.3, 0.7);
-    p.fill(r.pick(2) ? shade(g, 0.3) : shade(g, -0.1), 0.8);
+    p.ellipse(x, y, 1.2, 0.7);
+    bool lit = std::cos(a) + std::sin(a) < 0;
+    p.fill(lit ? shade(g, 0.35) : shade(g, -0.18), 0.8);
   }
-  for (int i = 0; i < 10; ++i) {
-    double t = r.unit();
-    bool leftSide = r.pick(2) == 0;
-    Point a = leftSide ? L : B, b = leftSide ? B : R;
-    Point q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t - r.range(1.5, h - 1.5)};
-    p.newPath();
-    p.ellipse(q.x, q.y, 1.1, 0.7);
-    p.fill(leftSide ? shade(g, 0.15) : shade(g, -0.3), 0.8);
-  }
-  // A few little white blossoms.
-  for (int i = 0; i < 5; ++i) {
-    Point q = cellUV(r.range(0.15, 0.85), r.range(0.15, 0.85), {BX, BY - h}, hw - 1, hh - 0.5);
-    flower(p, q.x, q.y, 1.5, 0xFFFFFF, FLOWER_YELLOW);
-  }
+  // Little blossoms.
+  const Point blooms[4] = {{-6, -2}, {2, -4.5}, {7, -0.5}, {-1, 1.5}};
+  for (int i = 0; i < 4; ++i)
+    flower(p, hc.x + blooms[i].x, hc.y + blooms[i].y, 1.5, i % 2 ? FLOWER_PINK : 0xFFFFFF, FLOWER_YELLOW);
   p.setRoundJoins(false);
 }
 
@@ -736,7 +739,7 @@ void drawPlantFrame(Painter& p, int frame) {
     case pf::ACC_7: bougainvillea(p); break;
     case pf::ACC_8: lifebuoy(p); break;
     case pf::PALM_B: palm(p, -3, 25, 10, true, 0.92); break;
-    case pf::PALM_C: palm(p, 10, 27, 9, false, 1.0); break;
+    case pf::PALM_C: palm(p, 10, 26, 9, false, 1.0); break;
     case pf::PALM_D: palm(p, 2, 17, 8, false, 0.78); break;
     default: break;
   }

@@ -71,22 +71,19 @@ void sandSpecks(Painter& p, Point c, uint32_t seed, Color tone, int count, doubl
 }
 
 void sandPattern(Painter& p, Point c) {
-  // Soft ripples that run on from cell to cell.
+  // Short wind ripples: a lit crest with a soft shade under it.
   p.setRoundJoins(true);
-  for (int k = 0; k < 2; ++k) {
-    double v = 0.28 + k * 0.5;
+  const Point ripples[4] = {{0.22, 0.3}, {0.68, 0.52}, {0.36, 0.82}, {0.86, 0.12}};
+  for (const Point& r : ripples) {
+    Point a = cellUV(r.x - 0.17, r.y, c), m = cellUV(r.x, r.y + 0.06, c), b = cellUV(r.x + 0.17, r.y, c);
     p.newPath();
-    Point a = cellUV(0.0, v, c), m = cellUV(0.5, v + 0.07, c), b = cellUV(1.0, v, c);
     p.moveTo(a.x, a.y);
     p.quadTo(m.x, m.y, b.x, b.y);
-    p.stroke(shade(SAND, 0.3), 0.9, 0.55);
+    p.stroke(shade(SAND, 0.35), 0.9, 0.6);
     p.newPath();
-    a = cellUV(0.0, v - 0.05, c);
-    m = cellUV(0.5, v + 0.02, c);
-    b = cellUV(1.0, v - 0.05, c);
-    p.moveTo(a.x, a.y);
-    p.quadTo(m.x, m.y, b.x, b.y);
-    p.stroke(shade(SAND, -0.07), 0.6, 0.45);
+    p.moveTo(a.x + 0.3, a.y + 0.9);
+    p.quadTo(m.x + 0.3, m.y + 0.9, b.x + 0.3, b.y + 0.9);
+    p.stroke(shade(SAND, -0.08), 0.7, 0.45);
   }
   p.setRoundJoins(false);
   sandSpecks(p, c, 0xA11CE, SAND, 16, 0.6);
@@ -441,7 +438,7 @@ void sidewalkPattern(Painter& p, Point c) {
 }
 
 void drawSidewalk(Painter& p) {
-  base(p, shade(SIDEWALK, -0.22));
+  base(p, shade(SIDEWALK, -0.14));
   periodic(p, sidewalkPattern);
 }
 
@@ -510,9 +507,9 @@ void glazedSquares(Painter& p, Point c, int n, Color tileCol, double g) {
 }
 
 void drawLobby1(Painter& p) {
-  const Color grout = 0xE6D6B8;
+  const Color grout = 0xDCC6A0;
   base(p, grout);
-  periodic(p, [&](Painter&, Point c) { glazedSquares(p, c, 3, CREAM, 0.025); });
+  periodic(p, [&](Painter&, Point c) { glazedSquares(p, c, 3, 0xFCEACB, 0.025); });
   // A soft shine across the floor.
   p.save();
   cellPath(p, BLEED);

@@ -133,7 +133,7 @@ bool loadScript(const std::string& path, std::vector<ScriptEvent>& events) {
 
 // Lets go of the menu's objects before the stage they stand on ends.
 struct MenuGuard {
-  MenuGuard(Stage& stage) { ContextMenu::get().install(stage); }
+  explicit MenuGuard(Stage& stage) { ContextMenu::get().install(stage); }
   ~MenuGuard() { ContextMenu::get().release(); }
   MenuGuard(const MenuGuard&) = delete;
   MenuGuard& operator=(const MenuGuard&) = delete;
@@ -355,8 +355,20 @@ class Window {
   bool cursorShown_ = true, handShown_ = false;
 };
 
+// Closes the sound device and SDL when the windowed run ends, however it ends.
+struct SdlGuard {
+  SdlGuard() = default;
+  SdlGuard(const SdlGuard&) = delete;
+  SdlGuard& operator=(const SdlGuard&) = delete;
+  ~SdlGuard() {
+    Audio::get().close();
+    SDL_Quit();
+  }
+};
+
 int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
   const RunOptions& opts = s.opts;
+  SdlGuard sdl;
   Window win;
   std::string error;
   if (!win.open(error)) {
@@ -408,7 +420,6 @@ int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
     }
     code = s.shotFailed ? 1 : 0;
   }
-  Audio::get().close();
   return code;
 }
 

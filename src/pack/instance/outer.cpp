@@ -28,7 +28,12 @@ void Outer::creating(MapContainer& m, Point cell) {
   posisi = rumus::findTileCoord_point(cell, 24, true);
   x = posisi.x;
   y = posisi.y;
-  m.addChild(shared_from_this());
+  // On the map sprite, under the tutorial frame and the selection markers.
+  int below = m.borderGuide ? m.getChildIndex(m.borderGuide.get()) : -1;
+  if (below >= 0)
+    m.addChildAt(shared_from_this(), below);
+  else
+    m.addChild(shared_from_this());
   mouseEnabled = false;
   mouseChildren = false;
   REF = Value::record({{"mainJenis", "Outer"}});

@@ -259,5 +259,7 @@ class MapContainer : public GameMap {
 
 // The map of the game object, or null when it has none (or another kind).
 MapContainer* mapOf(Application& app);
+// Makes the game object create this map for its game screen.
+void useMapContainer(Application& app);
 
 }  // namespace pq

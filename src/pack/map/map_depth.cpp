@@ -85,13 +85,11 @@ void MapContainer::AppliedNewTabs_lantai() {
 
 void MapContainer::SetObjectDepth_lantai() {
   if (!tileBoothSprite) return;
-  int floors = 0;
-  for (auto& f : lantaiDepth)
-    if (f.ob && f.ob->parent() == tileBoothSprite.get()) ++floors;
-  int pos = tileBoothSprite->numChildren() - floors;
+  // Raising each floor to the top in sorted order leaves the floors on the
+  // topmost positions, in that order, above trash and area overlays.
   for (auto& f : lantaiDepth) {
     if (!f.ob || f.ob->parent() != tileBoothSprite.get()) continue;
-    tileBoothSprite->setChildIndex(f.ob.get(), pos++);
+    tileBoothSprite->setChildIndex(f.ob.get(), tileBoothSprite->numChildren() - 1);
   }
 }
 

@@ -21,6 +21,10 @@ MapKinds& mapKinds() {
 
 MapContainer* mapOf(Application& app) { return dynamic_cast<MapContainer*>(app.MapSprite.get()); }
 
+void useMapContainer(Application& app) {
+  app.mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
+}
+
 // ---- MapModel ----------------------------------------------------------------
 
 MapModel::MapModel() = default;
