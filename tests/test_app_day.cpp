@@ -162,7 +162,7 @@ TEST(AppPause, AutoPauseTable) {
       {"po", true, true, true, false},        // pauseD stays beside the badge
       {"doc", false, false, false, true},     // leaving closes the detail panel
       {"deoc", true, true, false, false},     // path edit pending: nothing at all
-      {"deoi", false, false, false, false},   // _in ends the pause, closes nothing
+      {"deoi", true, true, false, false},     // path edit pending: _in holds too
       {"deocEc", false, false, false, true},
       {"dgoc", true, true, false, true},      // the guide holds it, panels close
       {"dgocGc", false, false, false, true},

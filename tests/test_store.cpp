@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,41 @@ TEST_F(StoreTest, DamagedFileNeverReplacesAGoodBackup) {
   ASSERT_TRUE(s.write(game(3)));
   EXPECT_EQ(dayIn(s.path()), 3);
   EXPECT_EQ(dayIn(s.backupPath()), 1);
+}
+
+// The store trusts a file it wrote or read itself without parsing it again;
+// a file changed since (even to the same size and time) is checked afresh.
+TEST_F(StoreTest, ChangedFilesAreCheckedAgainBeforeTheyBecomeTheBackup) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+
+  // Damaged in place: same size, modification time put back.
+  struct stat before;
+  ASSERT_EQ(::stat(s.path().c_str(), &before), 0);
+  std::string bytes = slurp(s.path());
+  bytes[bytes.size() / 2] = '\x01';
+  spit(s.path(), bytes);
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, s.path().c_str(), times, 0), 0);
+  ASSERT_EQ(fs::file_size(s.path()), static_cast<uintmax_t>(before.st_size));
+  ASSERT_TRUE(s.write(game(3)));
+  EXPECT_EQ(dayIn(s.path()), 3);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+
+  // Replaced by a good save from elsewhere: it becomes the backup.
+  spit(s.path(), game(9).toJson());
+  ASSERT_TRUE(s.write(game(4)));
+  EXPECT_EQ(dayIn(s.backupPath()), 9);
+
+  // Read by this process, then damaged: still refused as a backup.
+  Value out;
+  ASSERT_EQ(s.read(out), Result::Ok);
+  spit(s.path(), "{\"day\": 5");
+  ASSERT_TRUE(s.write(game(6)));
+  EXPECT_EQ(dayIn(s.backupPath()), 9);
+  ASSERT_TRUE(s.write(game(7)));
+  EXPECT_EQ(dayIn(s.backupPath()), 6);
 }
 
 TEST_F(StoreTest, FailedWriteLeavesThePreviousFileWhole) {

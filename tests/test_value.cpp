@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -38,7 +39,7 @@ TEST(ValueJson, ScalarsRoundTrip) {
                                     Value(-1.5),   Value(1e300),        Value(-4.9e-324),  Value(123456789012.0),
                                     Value(kInf),   Value(-kInf),        Value(kNaN),       Value(""),
                                     Value("#num"), Value("é \"q\" \n"), Value::point(1.5, -2),
-                                    Value::point(kInf, 0)};
+                                    Value::point(kInf, 0), Value::point(kNaN, -kInf)};
   for (const Value& v : cases) {
     SCOPED_TRACE(v.toJson());
     Value back = roundTrip(v);
@@ -121,6 +122,48 @@ TEST(ValueJson, LargeRecordsKeepLookupsAfterEdits) {
   for (int i = 0; i < 30; ++i) back.erase("k" + std::to_string(i));
   EXPECT_EQ(back.size(), 10u);
   EXPECT_EQ(back["k35"].num(), 35);
+}
+
+// Lookups in records of every size agree with a plain list of entries
+// through additions, overwrites, erasures, clones and clearing.
+TEST(ValueRecordIndex, AgreesWithAPlainListThroughEdits) {
+  std::mt19937 gen(7);
+  std::uniform_int_distribution<int> keyOf(0, 299), op(0, 99);
+  Value rec = Value::record();
+  std::vector<std::pair<std::string, int>> model;
+  auto at = [&](const std::string& k) {
+    return std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == k; });
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const std::string k = "key" + std::to_string(keyOf(gen));
+    const int o = op(gen);
+    if (o < 70) {
+      rec[k] = step;
+      if (auto it = at(k); it != model.end())
+        it->second = step;
+      else
+        model.emplace_back(k, step);
+    } else if (o < 95) {
+      rec.erase(k);
+      if (auto it = at(k); it != model.end()) model.erase(it);
+    } else if (o < 99) {
+      Value before = rec;
+      rec = rec.clone();
+      before["only-in-the-old"] = 1;  // the copy keeps its own lookups
+    } else {
+      rec.clear();
+      model.clear();
+    }
+    ASSERT_EQ(rec.size(), model.size());
+    if (step % 50 == 0 || model.size() == 12 || model.size() == 33) {
+      for (auto& [key, v] : model) ASSERT_EQ(rec[key].num(), v) << key;
+      for (int miss = 300; miss < 310; ++miss) ASSERT_FALSE(rec.has("key" + std::to_string(miss)));
+      ASSERT_FALSE(rec.has("only-in-the-old"));
+      std::vector<std::string> keys;
+      for (auto& e : model) keys.push_back(e.first);
+      ASSERT_EQ(rec.keys(), keys);
+    }
+  }
 }
 
 TEST(ValueLink, LiveLinkRefusesToBeWrittenDeadLinkIsNull) {
@@ -206,6 +249,8 @@ TEST(ValueFreeze, UnknownKeysAndWritesThrow) {
       {"clear record", [&] { cat["sub"].clear(); }},
       {"erase", [&] { cat.erase("name"); }},
       {"new named member", [&] { cat["named"]["Other"] = 1; }},
+      {"named member of a list without any", [&] { (void)cat["price"]["Sum"]; }},
+      {"const named member of a list without any", [&] { (void)ccat["price"]["Sum"]; }},
       {"erase named member", [&] { cat["named"].erase("Sum"); }},
   };
   for (auto& [what, op] : refused) {
@@ -322,6 +367,53 @@ TEST(ValueJson, DamagedInputsThrowValueError) {
       std::string(100000, '['),
       std::string(100000, '[') + std::string(100000, ']'),
       std::string(300, '[') + std::string(300, ']'),
+      // Strictness: trailing text, bad literals, numbers and escapes.
+      std::string("1\0", 2),
+      "{} x",
+      "/*c*/ 1",
+      "[1,]",
+      "{,}",
+      R"({"a" 1})",
+      "{'a': 1}",
+      "tru",
+      "nulls",
+      "NaN",
+      "Infinity",
+      "01",
+      "1.",
+      ".5",
+      "+1",
+      "-",
+      "1e",
+      "1e+",
+      "--1",
+      "0x10",
+      "-1e999",
+      "1e-400",
+      R"("\x")",
+      R"("\u12")",
+      R"("\u12g4")",
+      R"("\udc00")",
+      R"("\ud800\u0041")",
+      R"("\ud800x")",
+      "\"a\tb\"",
+      "\"\xed\xa0\x80\"",
+      "\"\xc0\xaf\"",
+      "\"\xf4\x90\x80\x80\"",
+      "\"\xe2\x82\"",
+      // Duplicate keys, tags in the wrong place or shape.
+      R"({"a": 1, "a": 2})",
+      R"({"##a": 1, "##a": 2})",
+      R"({"a": 1, "#list": []})",
+      R"({"#list": [], "#list": []})",
+      R"({"#list": [1], "#named": {"#x": 1}})",
+      R"({"#list": [1], "#named": {"a": 1, "a": 2}})",
+      R"({"#point": {"#list": [1, 2]}})",
+      R"({"#point": [true, 1]})",
+      R"({"#point": [{"#num": "nan", "x": 1}, 1]})",
+      R"({"#point": [{"#num": "5"}, 1]})",
+      R"({"#num": "nan", "#num": "nan"})",
+      R"({"#num": {"#num": "nan"}})",
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text.substr(0, 40));
@@ -334,6 +426,157 @@ TEST(ValueJson, ModestNestingIsFine) {
   Value v = Value::fromJson(text);
   for (int i = 0; i < 150; ++i) v = v[0];
   EXPECT_EQ(v.num(), 1);
+}
+
+TEST(ValueJson, NestingStopsPastTwoHundredLevels) {
+  // n containers around a 1, each kind of container counting one level.
+  const std::vector<std::pair<const char*, std::function<std::string(int)>>> shapes = {
+      {"lists", [](int n) { return std::string(n, '[') + "1" + std::string(n, ']'); }},
+      {"records",
+       [](int n) {
+         std::string s;
+         for (int i = 0; i < n; ++i) s += R"({"a":)";
+         return s + "1" + std::string(n, '}');
+       }},
+      {"lists with named members",
+       [](int n) {
+         std::string s;
+         for (int i = 0; i < n; ++i) s += R"({"#named":{"a":1},"#list":[)";
+         s += "1";
+         for (int i = 0; i < n; ++i) s += "]}";
+         return s;
+       }},
+  };
+  for (auto& [what, nest] : shapes) {
+    SCOPED_TRACE(what);
+    EXPECT_NO_THROW(Value::fromJson(nest(200)));
+    EXPECT_THROW(Value::fromJson(nest(201)), ValueError);
+  }
+  Value deep = Value::fromJson(shapes[2].second(200));
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(deep.isList());
+    EXPECT_EQ(deep["a"].num(), 1);
+    deep = deep[0];
+  }
+  EXPECT_EQ(deep.num(), 1);
+}
+
+TEST(ValueJson, WrittenTextHasTheSavedForm) {
+  Value named = Value::list({1, Value::list()});
+  named["n"] = Value::record();
+  Value hashKeys = Value::record({{"#a", 1}, {"b", Value::list({1, 2})}, {"#", true}});
+  const std::vector<std::pair<Value, std::string>> cases = {
+      {Value(), "null"},
+      {Value(true), "true"},
+      {Value(-0.0), "0"},
+      {Value(-42), "-42"},
+      {Value(8999999999999998.0), "8999999999999998"},
+      {Value(-1.5), "-1.5"},
+      {Value(0.1), "0.1"},
+      {Value(1e20), "1e+20"},
+      {Value(5e-324), "5e-324"},
+      {Value(kNaN), R"({"#num":"nan"})"},
+      {Value(-kInf), R"({"#num":"-inf"})"},
+      {Value::point(1.5, -2), R"({"#point":[1.5,-2]})"},
+      {Value::point(kNaN, kInf), R"({"#point":[{"#num":"nan"},{"#num":"inf"}]})"},
+      {Value::record(), "{}"},
+      {Value::list(), "[]"},
+      {named, R"({"#list":[1,[]],"#named":{"n":{}}})"},
+      {hashKeys, R"({"##a":1,"b":[1,2],"##":true})"},
+      {Value("q\"b\\s/\n\t\r\b\f\x01\x1f\x7f é"), "\"q\\\"b\\\\s/\\n\\t\\r\\b\\f\\u0001\\u001f\x7f é\""},
+      {Value(std::string("nul\0in", 6)), R"("nul\u0000in")"},
+  };
+  for (auto& [v, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(v.toJson(), text);
+    EXPECT_TRUE(Value::fromJson(text).deepEquals(v));
+  }
+  Value rec = Value::record({{"a", 1}, {"b", Value::list()}, {"c", Value::list({1, Value::point(2, 3)})}});
+  EXPECT_EQ(rec.toJson(true),
+            "{\n \"a\": 1,\n \"b\": [],\n \"c\": [\n  1,\n  {\n   \"#point\": [\n    2,\n    3\n   ]\n  }\n ]\n}");
+}
+
+TEST(ValueJson, BytesThatAreNotUtf8AreReplacedWhenWritten) {
+  const std::string bad = "\xEF\xBF\xBD";  // U+FFFD
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a\xff" "b", "a" + bad + "b"},
+      {"\xe2\x82", bad},                 // cut short: one replacement
+      {"\xe2\x82\xac\xe2", "\xe2\x82\xac" + bad},
+      {"\xc0\xaf", bad + bad},           // overlong
+      {"\xed\xa0\x80", bad + bad + bad},  // an encoded surrogate
+      {"\xf4\x90\x80\x80", bad + bad + bad + bad},
+      {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+  };
+  for (auto& [in, out] : cases) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(Value::fromJson(Value(in).toJson()).text(), out);
+    Value rec = Value::record({{in, 1}});
+    EXPECT_EQ(Value::fromJson(rec.toJson()).keys(), std::vector<std::string>{out});
+  }
+  // Two keys that would come out the same cannot be written.
+  Value twins = Value::record({{"k\xff", 1}, {"k\xfe", 2}});
+  EXPECT_THROW(twins.toJson(), ValueError);
+  Value named = Value::list();
+  named["k\xff"] = 1;
+  named["k" + bad] = 2;
+  EXPECT_THROW(named.toJson(), ValueError);
+}
+
+TEST(ValueJson, ReadsEscapesNumbersAndTagsInAnyOrder) {
+  const std::vector<std::pair<std::string, Value>> cases = {
+      {R"("\u00e9\/\b\"\\")", Value("é/\b\"\\")},
+      {R"("\ud83d\ude00 \u20AC")", Value("\xf0\x9f\x98\x80 \xe2\x82\xac")},
+      {R"("\u0000")", Value(std::string(1, '\0'))},
+      {" \t\r\n 7 \n", Value(7)},
+      {"-0", Value(0)},
+      {"1E2", Value(100)},
+      {"-2.5e-1", Value(-0.25)},
+      {"5e-324", Value(5e-324)},
+      {"123456789012345678901234567890", Value(1.2345678901234568e29)},
+      {"9007199254740993", Value(9007199254740992.0)},
+      {R"({"#point": [1, {"#num": "-inf"}]})", Value::point(1, -kInf)},
+      {R"({"##": 1, "###a": 2})", Value::record({{"#", 1}, {"##a", 2}})},
+  };
+  for (auto& [text, v] : cases) {
+    SCOPED_TRACE(text);
+    Value back = Value::fromJson(text);
+    EXPECT_EQ(back.type(), v.type());
+    EXPECT_TRUE(back.deepEquals(v));
+  }
+  Value a = Value::fromJson(R"({"#list": [1, 2], "#named": {"Sum": 3, "##x": 4}})");
+  Value b = Value::fromJson(R"({ "#named" : {"Sum": 3, "##x": 4} , "#list" : [1, 2] })");
+  ASSERT_TRUE(a.isList());
+  EXPECT_TRUE(a.deepEquals(b));
+  EXPECT_EQ(a.size(), 2u);
+  EXPECT_EQ(a["Sum"].num(), 3);
+  EXPECT_EQ(a["#x"].num(), 4);
+  EXPECT_TRUE(Value::fromJson(R"({"#list": []})").isList());
+}
+
+TEST(ValueJson, RefusalsSayWhatIsWrong) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"[1, 2", "unexpected end"},
+      {"[1] x", "unexpected text after the value at byte 4"},
+      {"[1 2]", "expected , or ] at byte 3"},
+      {"01", "at byte 1"},
+      {R"("\q")", "bad escape"},
+      {R"("\ud800")", "unpaired surrogate"},
+      {"\"\xff\"", "UTF-8"},
+      {"1e999", "out of range"},
+      {R"({"a": 1, "a": 2})", "duplicate key a"},
+      {R"({"#foo": 1})", "unknown tag #foo"},
+      {R"({"#point": [1]})", "bad #point"},
+      {std::string(300, '['), "nested too deeply"},
+  };
+  for (auto& [text, words] : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    try {
+      Value::fromJson(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const ValueError& e) {
+      EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(ValueJson, FuzzRandomBytesAndTruncatedSaves) {

@@ -14,7 +14,9 @@ void Application::reportEndDay() {
 void Application::closingStatFunction(bool endDay, bool save, bool nextDay) {
   CheckOnFirstStat();
   statD->temporaryStat();
-  adaPathBaru = false;
+  // Stale path tables are never dropped: their recompute is asked for, and
+  // it resumes the game once it has run.
+  if (adaPathBaru && !lemparPath) requestPathRecompute();
   RemoveAutoPaused();
   IfSedangGuide(false);
   if (endDay && save) autoSavedDataCalling();

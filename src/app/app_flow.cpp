@@ -1,5 +1,6 @@
 // The game object's construction, its timeline frames and the small steps of
 // entering a game that carry no screen work.
+#include "app/app_tutorial.h"
 #include "app/application.h"
 #include "pack/catalogue.h"
 #include "pack/co.h"
@@ -44,6 +45,7 @@ Application::Application() : Clip(applicationKind()) {
   Notif_Temp = Value::list();
   Notif_Temp["belum"] = Value::list();
   Notif_Temp["tampil"] = Value::list();
+  guide = std::make_shared<SkipTutorial>(*this);
 }
 
 Application::~Application() {
@@ -52,6 +54,11 @@ Application::~Application() {
     stage_->removeFrameHandler(&mainLoopKey_);
     stage_->removeFrameHandler(&tempLoopKey_);
   }
+  // Objects on the game object's display (the map and its tiles among
+  // them) deregister from `events` when they go; release them while the bus
+  // still exists, before the members are destroyed.
+  removeChildren();
+  MapSprite.reset();
 }
 
 void Application::registerFrameScripts() {

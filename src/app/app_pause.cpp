@@ -11,6 +11,11 @@ void Application::CallAutoPaused() {
 }
 
 void Application::SettingPauseD(bool paused) {
+  // A pending path recompute keeps the game paused until it has run.
+  if (!paused && onPaused && pathPending()) {
+    navigator3->showPaused(true);
+    return;
+  }
   onPaused = paused;
   navigator3->showPaused(paused);
   if (!paused) RemoveAutoPaused();
@@ -18,14 +23,14 @@ void Application::SettingPauseD(bool paused) {
 }
 
 void Application::RemoveAutoPaused() {
-  if (adaPathBaru) return;
+  if (pathPending()) return;
   RemoveAutoPaused_in();
   CloseAll_DB_objects();
   Close_warningDestroy();
 }
 
 void Application::RemoveAutoPaused_in() {
-  if (!autoPaused || guide->guidePopupShown()) return;
+  if (!autoPaused || guide->guidePopupShown() || pathPending()) return;
   autoPaused = false;
   autoPausedClip->closed();
   SettingPauseD(false);

@@ -45,11 +45,25 @@ void scrubLinks(Value& v) {
   }
 }
 
+// Whether the value holds a link; throws on a link to a live object.
+bool holdsLinks(const Value& v) {
+  if (v.isLink()) {
+    if (v.linked()) throw ValueError("a live object is still linked");
+    return true;
+  }
+  if (!v.isContainer()) return false;
+  bool found = false;
+  for (const auto& entry : v.entries()) found = holdsLinks(entry.second) || found;
+  if (v.isList())
+    for (const Value& item : v.items()) found = holdsLinks(item) || found;
+  return found;
+}
+
 // The deep copy of a saved part: shares nothing with the source, keeps the
 // named members of lists and holds no link.
 Value saveCopy(const Value& v) {
   Value out = v.clone();
-  scrubLinks(out);
+  if (holdsLinks(out)) scrubLinks(out);
   return out;
 }
 
@@ -383,6 +397,11 @@ bool Application::FromDataRecord() {
   orderMissions(rec["Missions"]);
   game["Missions"] = rec["Missions"].clone();
   for (const char* k : {"Tips", "janitors", "sampah", "notif", "tiles"}) game[k] = rec[k].clone();
+  // A queued tip the tips book has no page for could never be read.
+  Value& queue = game["Tips"]["NewOnList"];
+  const Value& listing = game["Tips"]["listing"];
+  for (int i = static_cast<int>(queue.size()) - 1; i >= 0; --i)
+    if (!listing.has(queue[i].text())) queue.removeAt(i);
   isDefisit = rec["isDefisit"].flag();
   day_defisit = rec["day_defisit"].u32();
   kali_defisit = rec["kali_defisit"].u32();

@@ -190,6 +190,13 @@ class Application : public Clip {
   std::shared_ptr<DayAnimeApi> dayAnime = std::make_shared<DayAnimeApi>();
   std::shared_ptr<MoneyDApi> moneyD = std::make_shared<MoneyDApi>();
   std::shared_ptr<WaitLayarApi> waitLayar = std::make_shared<WaitLayarApi>();
+  // The dim layers behind the modal dialogs (`blackD`) and the lists
+  // (`blackD2`), the tooltip and the two transition covers.
+  std::shared_ptr<PanelApi> blackD = std::make_shared<PanelApi>();
+  std::shared_ptr<PanelApi> blackD2 = std::make_shared<PanelApi>();
+  std::shared_ptr<TooltipApi> balonD = std::make_shared<TooltipApi>();
+  std::shared_ptr<CoverApi> tutup = std::make_shared<CoverApi>();
+  std::shared_ptr<CoverApi> tutupD = std::make_shared<CoverApi>();
   std::shared_ptr<DetailPanelApi> DB_object0 = std::make_shared<DetailPanelApi>();
   std::shared_ptr<DetailPanelApi> DB_object1 = std::make_shared<DetailPanelApi>();
   std::shared_ptr<DetailPanelApi> DB_object2 = std::make_shared<DetailPanelApi>();
@@ -221,6 +228,7 @@ class Application : public Clip {
   std::shared_ptr<SoundControl> sound = std::make_shared<SoundControl>();
   std::shared_ptr<TutorialGuide> guide = std::make_shared<TutorialGuide>();
   std::shared_ptr<TitleFlow> flow = std::make_shared<TitleFlow>();
+  std::shared_ptr<PlayInput> playInput = std::make_shared<PlayInput>();
   // Makes the map container (none: a map that does nothing).
   std::function<std::shared_ptr<GameMap>(Application&)> mapFactory;
 
@@ -356,7 +364,9 @@ class Application : public Clip {
   void labelNewTips();
   void updateTampilanTips(const std::string& key);
 
-  // ---- Placement, money and cursor (app_build_hooks.cpp) -----------------
+  // ---- Placement, paths, views and money ----------------------------------
+  // (app_placement.cpp, app_paths.cpp, app_views.cpp, app_notify.cpp,
+  // app_build_hooks.cpp)
   // The one affordability test; a failure raises banner 1 "NOT ENOUGH MONEY".
   bool CheckMoney(const std::string& kind = "", double amount = 0, const std::string& key = "");
   // "none", "destroy" or "drag".
@@ -374,6 +384,104 @@ class Application : public Clip {
   void MousingHide();
   void PlaySound(const std::string& id);
   void checkingGuide(const std::string& source, bool second = true, const Value& cell = Value());
+  // The ghost, the custom cursor and the money texts for a game screen
+  // whose map has just been made (called once when the game screen starts).
+  void initBuildTools();
+  // The validity test of the object being placed, for a pointer event's
+  // target, its parent and its grandparent (over the map sprite when one of
+  // them is it).
+  void CheckTempObjectVal(const DisplayObject* target, const DisplayObject* parent = nullptr,
+                          const DisplayObject* grandparent = nullptr);
+  void tempObject_falsePosition();
+  // The placing branch of the map's mouse-down handler `ClickContainer`:
+  // tests the money and builds what the ghost holds on its valid cell.
+  void ClickContainerPlacing();
+  // Drag-painting: a pointer move over the map sprite with the button held.
+  void OnDrawTile(bool buttonDown);
+  void InsideProp(const TempObjectBase& ghost, bool tileOrPlant = true);
+  // Deferred path recompute: served at once while the tutorial runs.
+  void acceptLemparPathOnGuide();
+  // A path recompute is pending (stale tables or a request): nothing lifts
+  // the pause until it has run.
+  bool pathPending() const { return adaPathBaru || lemparPath; }
+  // Asks for the full recompute: "Updating Path" when the tables are stale,
+  // served on the spot during the tutorial.
+  void requestPathRecompute();
+  // Hide buildings and transparency.
+  void ClickHideObject();
+  void GeneralAlphaCalled(bool on);
+  void AllObjectsAlpha(bool on = true);
+  // Banners of a loaded game and the floating money texts.
+  void createObjectRecord_Notif(const Value& record);
+  void insertMoneyClip(const Value& text, const MapObject* object, bool tip = false);
+  void insertMoneyClip(const Value& text, Point centered, bool tip = false);
+
+  // ---- Map input, selection, camera and expansion -------------------------
+  // (app_input.cpp, app_select.cpp, app_camera.cpp, app_expand.cpp)
+  std::string mousingFrame;  // the highlight's frame: "default", "tile", "none", "true"
+  std::shared_ptr<BadgeApi> stageAutoPaused = std::make_shared<BadgeApi>();  // the map moves
+  // The management lists; the direction keys do not pan while one is shown.
+  std::shared_ptr<PanelApi> d_visitor = std::make_shared<PanelApi>();
+  std::shared_ptr<PanelApi> d_employee = std::make_shared<PanelApi>();
+  std::shared_ptr<PanelApi> d_room = std::make_shared<PanelApi>();
+  std::shared_ptr<PanelApi> d_facility = std::make_shared<PanelApi>();
+  std::shared_ptr<PanelApi> d_scenery = std::make_shared<PanelApi>();
+  // The keyboard shortcuts in lookup order: each action with its keys,
+  // "Key_" + key code.
+  struct Shortcut {
+    std::string action;
+    std::vector<std::string> keys;
+  };
+  static const std::vector<Shortcut> shortcuts;
+  // The first action holding the key code, or "".
+  static std::string shortcutAction(int keyCode);
+
+  // Pointer, hover and focus.
+  void MouseMainMoving(MouseEvent& e);
+  void moveCursor();
+  void MouseOnMap();
+  void MouseOnObject();
+  bool CheckIfJanitorVisitor();
+  void onFocus(MapObject* object = nullptr, bool on = true);
+  void OverContainer();
+  void ClickContainer();
+  void addRP_khususClickOnStage(const std::string& kind);
+  void setMousing(const std::string& frame);  // the highlight's frame
+  // Panel dragging and the cursor over panels.
+  void StageMouseOver(MouseEvent& e);
+  void StageMouseDown(MouseEvent& e);
+  void StageMouseUp(MouseEvent& e);
+  void RemoveTempDrag();
+  void BoundTempDragPos();
+  // The detail-panel dispatch.
+  void clickDB_object(bool destroyMode = false, bool fromList = false);
+  void DB_object0_active(bool open = true, MapObject* object = nullptr);
+  void DB_object1_active(bool open = true, MapObject* building = nullptr);
+  void DB_object2_active(bool open = true);
+  void DB_object3_active(bool open = true);
+  void DB_object4_active(bool open = true, MapObject* guest = nullptr, bool docked = false);
+  void DB_object5_active(bool open = true, MapObject* room = nullptr);
+  void DB_object6_active(bool open = true, MapObject* stand = nullptr);
+  // Keeps a panel inside x 45 .. 625 and y 50 .. 400.
+  void cekDB_objectPos(DisplayObject& panel);
+  void CekDB_objectPos(DisplayObject& panel) { cekDB_objectPos(panel); }
+  void IfSedangGuideS(bool on = true) { guide->IfSedangGuideS(on); }
+  // Keys, camera and speed.
+  void PressKey(int keyCode);
+  void ReleaseKey(int keyCode);
+  bool IsTabClosed() const;
+  void SpeedAcceleration(bool keys = true);
+  void MovePan(double dx, double dy);
+  void StartPan();
+  void DoPan();
+  void StopPan();
+  void RemovePanMapContainer();
+  void gotoTarget(MapObject* object);
+  void BoundAutoGeser();
+  void SettingSpeed(uint32_t value, bool silent = false);
+  // Land expansion: buys the next level (banner 1 when the money is short).
+  void acceptPurchaseExpand();
+  void updateOtherExpend(const std::string& key, double amount = 0);
 
   // ---- Forwarded to the services ---------------------------------------
   void CheckMissions(const std::string& key = "", double value = 0, double extra = 0) {
@@ -401,7 +509,18 @@ class Application : public Clip {
   void MoveAuto() { camera->MoveAuto(); }
   void MoveWithPress() { camera->MoveWithPress(); }
   void MusicLoopEffects() { sound->MusicLoopEffects(); }
-  void CallFadeInOutMusic(bool fadeIn, bool fadeOut, bool change) { sound->CallFadeInOutMusic(fadeIn, fadeOut, change); }
+  void CallFadeInOutMusic(bool fadeIn, bool fadeOut = false, bool change = false) {
+    sound->CallFadeInOutMusic(fadeIn, fadeOut, change);
+  }
+  void PlayMusic() { sound->PlayMusic(); }
+  void BuangMusic(uint32_t mode) { sound->BuangMusic(mode); }
+  void LoopMusic() { sound->LoopMusic(); }
+  void LoopOnMenu() { sound->LoopOnMenu(); }
+  void attachLoopOnMenu() { sound->attachLoopOnMenu(); }
+  void SettingSound(double volume = 1) { sound->SettingSound(volume); }
+  void SettingMusic(double volume = 1) { sound->SettingMusic(volume); }
+  void SetSoundMusicMenu() { sound->SetSoundMusicMenu(); }
+  void SettingQuality() { sound->SettingQuality(); }
   void IfSedangGuide(bool on = true) { guide->IfSedangGuide(on); }
 
  private:

@@ -30,6 +30,25 @@ class PanelApi {
 class Navigator1Api : public PanelApi {
  public:
   virtual void setText(const std::string& field, const std::string& text) { (void)field, (void)text; }
+  // The hide-buildings button `btn_alpha` (the Q key): toggles its look and
+  // calls `ClickHideObject()` of the game object.
+  virtual void clickHideObject() {}
+  // Life cycle for a game screen: set up above the screen, slide in, reset,
+  // release.
+  virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }
+  virtual void opening() {}
+  virtual void callDefault() {}
+  virtual void removingAll() {}
+  // The research bar: `rp_bar` width (at most 70) and `rp_t` "RP (n%)".
+  virtual void updateRP(double width = 0, double percent = 0) { (void)width, (void)percent; }
+  // The upgrade badge of "room" or "facility".
+  virtual void setNotif(const std::string& tab, bool on = false) { (void)tab, (void)on; }
+  // "Room" or "Facility": the badge from the buildings that can be upgraded.
+  virtual void checkMoreUpgrade(const std::string& group) { (void)group; }
+  // A list closed itself (true) or the open tab was clicked again (false).
+  virtual void _selectOnDefault(bool onlyButton = false) { (void)onlyButton; }
+  // The sponsor button's hover caption goes (the pointer moved onto the map).
+  virtual void hideSponsorCaption() {}
 };
 
 // Build toolbar.
@@ -43,7 +62,7 @@ class Navigator2Api : public PanelApi {
   virtual void setNewTipsVisible(bool on) { (void)on; }
 
   // Life cycle: set up for a game screen, slide in, release.
-  virtual void init(Application& main) { (void)main; }
+  virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }
   virtual void opening() {}
   virtual void removingAll() {}
   // Back to the arrow tool (the flag has no effect).
@@ -71,8 +90,9 @@ class Navigator2Api : public PanelApi {
 
 // The plant menu `dialog_scenery`: its price tables by plant kind
 // ("PLANT_1" .. "PLANT_8").
-class SceneryMenuApi : public PanelApi {
+class SceneryMenuApi {
  public:
+  virtual ~SceneryMenuApi() = default;
   // The price paid now (after a bought discount); -1 for an unknown kind.
   virtual int pricing(const std::string& kind) const { (void)kind; return -1; }
   // The discount in percent now applied (0: none).
@@ -84,7 +104,7 @@ class SceneryMenuApi : public PanelApi {
 // `dialog_extra`, the expansion dialog `expandD`.
 class ToolDialogApi : public PanelApi {
  public:
-  virtual void init(Application& main) { (void)main; }
+  virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }
   virtual void opened() { setVisible(true); }
   virtual void closing() { setVisible(false); }
   // The expansion dialog's close that also resumes the game.
@@ -107,6 +127,24 @@ class PropertyCardApi : public PanelApi {
   }
   // The click of `btn_back`; an empty function unwires it.
   virtual void wireBack(std::function<void()> onBack) { (void)onBack; }
+};
+
+// The one tooltip `balonD`: one or two lines (split at the first newline;
+// the second line, or a single line, may carry colour markup), to the right
+// of its origin or, with right false, to its left.
+class TooltipApi : public PanelApi {
+ public:
+  virtual void isi(const std::string& text = "", bool right = true) { (void)text, (void)right; setVisible(true); }
+  virtual void hiding() { setVisible(false); }
+  // Follows the pointer (game-object coordinates).
+  virtual void moveTo(double x, double y) { (void)x, (void)y; }
+};
+
+// A badge only shown or hidden (the map-moving badge `stageAutoPaused`).
+class BadgeApi : public PanelApi {
+ public:
+  virtual void showing() { setVisible(true); }
+  virtual void hiding() { setVisible(false); }
 };
 
 // The quick-destroy notice: visible exactly while quick destroy is on.
@@ -133,6 +171,16 @@ class Navigator3Api : public PanelApi {
   virtual void toSiang() {}
   virtual void toMalam() {}
   virtual void showBlinking(bool on) { (void)on; }
+  // The speed buttons: the one of the game object's `speed` hidden.
+  virtual void settingSpeed() {}
+  // Its volume sliders re-read both volumes.
+  virtual void setSoundMusic() {}
+  // Life cycle for a game screen: set up below the screen, slide in, reset,
+  // release.
+  virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }
+  virtual void opening() {}
+  virtual void callDefault() {}
+  virtual void removingAll() {}
 };
 
 // The autosave banner.
@@ -144,6 +192,9 @@ class AutoSavedClipApi : public PanelApi {
   virtual void isiFailed(const std::string& text) { isi(text); }
   virtual void continueAnim() { label_ = "continue_anim"; }
   virtual std::string currentLabel() const { return label_; }
+  // Set up hidden for a game screen; back at rest, hidden.
+  virtual void init() { label_.clear(); }
+  virtual void hiding() { label_.clear(); }
 
  private:
   std::string label_;
@@ -154,6 +205,8 @@ class AutoPausedClipApi : public PanelApi {
  public:
   virtual void callPlay() {}
   virtual void closed() {}
+  // Hidden at once (the bottom bar's reset).
+  virtual void hiding() {}
 };
 
 // The daily report.
@@ -168,6 +221,9 @@ class StatDApi : public PanelApi {
 class DayAnimeApi : public PanelApi {
  public:
   virtual void isiBerita(const std::string& text) { (void)text; }
+  // Set up hidden for a game screen; release (the scroll stops unfinished).
+  virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }
+  virtual void removingAll() {}
 };
 
 // The money notice: deficit, bankrupt and subsidy forms.
@@ -186,10 +242,26 @@ class WaitLayarApi : public PanelApi {
   virtual void hiding() {}
 };
 
+// A transition cover (`tutup`, `tutupD`): plays its covering animation and
+// hides itself.
+class CoverApi : public PanelApi {
+ public:
+  virtual void showing() {}
+  virtual void hiding() { setVisible(false); }
+};
+
 // A detail panel `DB_object0` .. `DB_object6`.
 class DetailPanelApi : public PanelApi {
  public:
   virtual void closing() {}
+  // Opens for an object: calls its `selecting(true)`, fills, places and
+  // shows itself (the guest panel docked beside the building panel).
+  virtual void selecting(MapObject* object, bool docked = false) { (void)object, (void)docked; }
+  // It is open.
+  bool select() const { return isVisible(); }
+  // The building panel and the guest panel beside it are open as a pair
+  // (`double`); each panel clears its own when it closes.
+  bool double_ = false;
 };
 
 // The destroy confirmation.

@@ -30,6 +30,10 @@ class ProgressionRules {
   // popularity, recomputed from its count after a tile or plant came or went.
   virtual void updateTilePopularity_onAdd(int kind) { (void)kind; }
   virtual void updateSceneryPopularity_onAdd(int kind) { (void)kind; }
+  // The other part of popularity grows by the amount (an expansion: 1).
+  virtual void updateSubLain_Popularity(double amount) { (void)amount; }
+  // Recount of the scenery-and-tile part ("gardening" or "expand").
+  virtual void effectExtraExpandTo_SceneryTile(const std::string& reason) { (void)reason; }
 };
 
 // Arrival scheduling of guests, cars and special guests.
@@ -71,6 +75,18 @@ class SoundControl {
   virtual void CallFadeInOutMusic(bool fadeIn, bool fadeOut, bool change) { (void)fadeIn, (void)fadeOut, (void)change; }
   // Plays the effect of a sound id ("tick", "click1", ...).
   virtual void playSound(const std::string& id) { (void)id; }
+  virtual void PlayMusic() {}
+  // Stops the playing track; mode 0 starts the current track again at once.
+  virtual void BuangMusic(uint32_t mode) { (void)mode; }
+  virtual void LoopMusic() {}
+  // The title menu's per-frame music step, and attaching it (once) to the
+  // frame stage.
+  virtual void LoopOnMenu() {}
+  virtual void attachLoopOnMenu() {}
+  virtual void SettingSound(double volume) { (void)volume; }
+  virtual void SettingMusic(double volume) { (void)volume; }
+  virtual void SetSoundMusicMenu() {}
+  virtual void SettingQuality() {}
 };
 
 // The tutorial guide.
@@ -78,12 +94,30 @@ class TutorialGuide {
  public:
   virtual ~TutorialGuide() = default;
   virtual void IfSedangGuide(bool on) { (void)on; }
+  // The guide's text box hidden while a building panel is open.
+  virtual void IfSedangGuideS(bool on) { (void)on; }
   // The tutorial's step test (a tool's instance name, "temp " + group, ...).
   virtual void checkingGuide(const std::string& source, bool second, const Value& cell) {
     (void)source, (void)second, (void)cell;
   }
   // The one-off guide pop-up is on screen (it holds the auto-pause).
   virtual bool guidePopupShown() const { return false; }
+  // A new game's tutorial starts (after the opening).
+  virtual void CreateTutorial() {}
+  // Leaving the game screen: the guide and the one-off pop-up are released.
+  virtual void removeGuide() {}
+};
+
+// The input of play: the map container's and the stage's pointer and key
+// handlers, attached when play starts and detached when the game screen is
+// left (`all` false: only the stage's handlers and the loops' own).
+class PlayInput {
+ public:
+  virtual ~PlayInput() = default;
+  virtual void attach() {}
+  virtual void detach(bool all) { (void)all; }
+  // No map object under the pointer (`onFocus(null, false)`).
+  virtual void clearFocus() {}
 };
 
 // The screens of the timeline frames: the title menu (frame 3), the wait
@@ -94,6 +128,10 @@ class TitleFlow {
   virtual void initMainMenu() {}
   virtual void PreLoad() {}
   virtual void CallProgram() {}
+  // The opening has ended (a loaded game: called at once): play starts.
+  virtual void removeOpening() {}
+  // Leaves the game screen for the title menu, saving nothing.
+  virtual void BackToCover() {}
 };
 
 }  // namespace pq

@@ -77,10 +77,11 @@ constexpr int CEDAR_2 = 6;
 constexpr int PALM = 7;
 constexpr int MAPLE = 8;
 constexpr int TREES = 9;         // a small grove (label "_trees"; nothing places it)
-constexpr int FENCE = 10;        // the hedge post ringing the land (PLANT_99)
+constexpr int FENCE = 10;        // a planter with a trimmed hedge: one post of the ring
+                                 // around the land (PLANT_99)
 constexpr int EMPTY = 11;        // draws nothing (label "p_empty")
 constexpr int ACC_1 = 12;        // beach umbrella
-constexpr int ACC_2 = 13;        // surfboard standing in the sand
+constexpr int ACC_2 = 13;        // two surfboards standing in the sand
 constexpr int ACC_3 = 14;        // hibiscus bush
 constexpr int ACC_4 = 15;        // boulders
 constexpr int ACC_5 = 16;        // agave

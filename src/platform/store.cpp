@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace pq {
 
@@ -43,11 +47,60 @@ bool makeFolder(const std::string& dir) {
   return errno == EEXIST && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Reads a whole file. Returns 0, or the errno of the failure.
-int readFile(const std::string& p, std::string& out) {
+// What identifies a file's content: its size and modification time as the
+// file system reports them, and a hash of its bytes.
+struct Fingerprint {
+  off_t size = -1;
+  struct timespec mtime = {};
+  size_t hash = 0;
+
+  bool operator==(const Fingerprint& o) const {
+    return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec && hash == o.hash;
+  }
+};
+
+Fingerprint fingerprint(const struct stat& st, const std::string& bytes) {
+  return {st.st_size, st.st_mtim, std::hash<std::string_view>{}(bytes)};
+}
+
+// The last file each store path held that this process wrote or read as a
+// good save: a file that still matches needs no parsing to be trusted.
+class KnownGood {
+ public:
+  static void remember(const std::string& path, const Fingerprint& f) {
+    std::lock_guard<std::mutex> lock(mutex());
+    files()[path] = f;
+  }
+  static void forget(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex());
+    files().erase(path);
+  }
+  static bool matches(const std::string& path, const Fingerprint& f) {
+    std::lock_guard<std::mutex> lock(mutex());
+    auto it = files().find(path);
+    return it != files().end() && it->second == f;
+  }
+
+ private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static std::unordered_map<std::string, Fingerprint>& files() {
+    static std::unordered_map<std::string, Fingerprint> known;
+    return known;
+  }
+};
+
+// Reads a whole file, and its status when `st` is given. Returns 0, or the
+// errno of the failure.
+int readFile(const std::string& p, std::string& out, struct stat* st = nullptr) {
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   out.clear();
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    out.reserve(static_cast<size_t>(info.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -60,12 +113,19 @@ int readFile(const std::string& p, std::string& out) {
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
   }
+  // The status after the read: a change made meanwhile shows in its time.
+  if (st && ::fstat(fd, st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return err;
+  }
   ::close(fd);
   return 0;
 }
 
-// Writes the bytes to a new file and syncs it. Returns 0 or an errno.
-int writeSynced(const std::string& p, const std::string& bytes) {
+// Writes the bytes to a new file and syncs it; `st` gets its status.
+// Returns 0 or an errno.
+int writeSynced(const std::string& p, const std::string& bytes, struct stat* st = nullptr) {
   int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   size_t done = 0;
@@ -79,7 +139,7 @@ int writeSynced(const std::string& p, const std::string& bytes) {
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (::fsync(fd) != 0 || (st && ::fstat(fd, st) != 0)) {
     int err = errno;
     ::close(fd);
     return err;
@@ -147,26 +207,39 @@ std::string Store::folder() {
 std::string Store::path() const { return folder() + "/" + name_ + ".json"; }
 std::string Store::backupPath() const { return path() + ".bak"; }
 
-Store::ReadResult Store::read(Value& out, std::string* error) const {
-  const std::string p = path();
+namespace {
+
+// Reads the file at p; when `out` is given it gets the value, else the bytes
+// are only checked. A file this process knows as good is not parsed again
+// unless its value is wanted.
+Store::ReadResult readStored(const std::string& p, Value* out, std::string* error) {
   std::string bytes;
-  if (int err = readFile(p, bytes)) {
-    if (err == ENOENT || err == ENOTDIR) return ReadResult::Missing;
+  struct stat st;
+  if (int err = readFile(p, bytes, &st)) {
+    if (err == ENOENT || err == ENOTDIR) return Store::ReadResult::Missing;
     setError(error, sysError("cannot read", p, err));
-    return ReadResult::Damaged;
+    return Store::ReadResult::Damaged;
   }
   if (bytes.empty()) {
     setError(error, p + " is empty");
-    return ReadResult::Damaged;
+    return Store::ReadResult::Damaged;
   }
+  const Fingerprint f = fingerprint(st, bytes);
+  if (!out && KnownGood::matches(p, f)) return Store::ReadResult::Ok;
   try {
-    out = Value::fromJson(bytes);
+    Value v = Value::fromJson(bytes);
+    if (out) *out = std::move(v);
   } catch (const std::exception& e) {
     setError(error, p + " is damaged: " + e.what());
-    return ReadResult::Damaged;
+    return Store::ReadResult::Damaged;
   }
-  return ReadResult::Ok;
+  KnownGood::remember(p, f);
+  return Store::ReadResult::Ok;
 }
+
+}  // namespace
+
+Store::ReadResult Store::read(Value& out, std::string* error) const { return readStored(path(), &out, error); }
 
 bool Store::write(const Value& v, std::string* error) {
   std::string bytes;
@@ -183,21 +256,19 @@ bool Store::write(const Value& v, std::string* error) {
   }
   const std::string p = path();
   const std::string tmp = p + ".tmp";
-  if (int err = writeSynced(tmp, bytes)) {
+  struct stat written;
+  if (int err = writeSynced(tmp, bytes, &written)) {
     ::unlink(tmp.c_str());
     setError(error, sysError("cannot write", tmp, err));
     return false;
   }
   // Keep the previous save as the backup, unless it is itself unreadable:
   // a damaged file never replaces a good backup.
-  if (exists(p)) {
-    Value previous;
-    if (read(previous) == ReadResult::Ok) {
-      if (int err = refreshBackup(p, backupPath())) {
-        ::unlink(tmp.c_str());
-        setError(error, sysError("cannot keep the backup", backupPath(), err));
-        return false;
-      }
+  if (exists(p) && readStored(p, nullptr, nullptr) == ReadResult::Ok) {
+    if (int err = refreshBackup(p, backupPath())) {
+      ::unlink(tmp.c_str());
+      setError(error, sysError("cannot keep the backup", backupPath(), err));
+      return false;
     }
   }
   if (::rename(tmp.c_str(), p.c_str()) != 0) {
@@ -206,12 +277,14 @@ bool Store::write(const Value& v, std::string* error) {
     setError(error, sysError("cannot replace", p, err));
     return false;
   }
+  KnownGood::remember(p, fingerprint(written, bytes));
   syncFolder(dir);
   return true;
 }
 
 bool Store::clear() {
   const std::string p = path();
+  KnownGood::forget(p);
   if (::unlink(p.c_str()) == 0) {
     syncFolder(folder());
     return true;
@@ -227,6 +300,7 @@ uint64_t Store::sizeBytes() const {
 
 std::string Store::setAside() {
   const std::string p = path();
+  KnownGood::forget(p);
   if (!exists(p)) return "";
   for (int n = 1; n < 100000; ++n) {
     std::string target = p + ".damaged-" + std::to_string(n);

@@ -25,8 +25,10 @@ std::string catalogueName(const std::string& section, const std::string& key) {
 }
 
 // Where the text of a body starts (the icon sits left of it).
-constexpr double TEXT_X = 20;
+constexpr double TEXT_X = 14;
 constexpr double CAP = 4;  // corner and edge thickness
+constexpr double TEXT_TAIL = 38;
+constexpr double TEXT_GAP = 7;  // between the icon's centre column and the text
 
 }  // namespace
 
@@ -73,7 +75,7 @@ NotifBody::NotifBody() {
   isi_t->autoSize = true;
   isi_t->wordWrap = false;
   isi_t->mouseEnabled = false;
-  isi_t->x = TEXT_X + 1;
+  isi_t->x = TEXT_X + TEXT_GAP;
   isi_t->y = 0;
   addChild(isi_t);
   iconic = makeClip(art::NotifIcon(), "iconic");
@@ -82,7 +84,9 @@ NotifBody::NotifBody() {
   addChild(iconic);
 }
 
-double NotifBody::textWidth() const { return std::ceil(isi_t->textWidth()) + 4; }
+// The field runs on past its text: the body's last 15 to 27 units lie
+// behind the right edge of the screen, and no letter goes with them.
+double NotifBody::textWidth() const { return std::ceil(isi_t->textWidth()) + 4 + TEXT_TAIL; }
 double NotifBody::textHeight() const { return std::max(14.0, std::ceil(isi_t->textHeight())); }
 
 void NotifBody::init() {
@@ -330,6 +334,10 @@ void Notif::isRemovedWithListeners() {
 
 // ---- Queue ------------------------------------------------------------------
 
+BannerQueue::~BannerQueue() {
+  for (auto& b : live_) b->isRemovedWithListeners();
+}
+
 void BannerQueue::ensureQueue() {
   Value& q = app_.Notif_Temp;
   if (!q.isList()) q = Value::list();
@@ -369,7 +377,10 @@ void BannerQueue::notificationFunction() {
       }
       b->checkUrutan(k);
     } else {
-      app_.addChild(b->shared_from_this());
+      if (place)
+        place(b->shared_from_this());
+      else
+        app_.addChild(b->shared_from_this());
       b->callPlay(k);
     }
   }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,11 +109,16 @@ class Notif : public Sprite {
 class BannerQueue : public NotificationQueue {
  public:
   explicit BannerQueue(Application& app) : app_(app) {}
+  // The banners let go of the game object, which may be going too.
+  ~BannerQueue() override;
   void createNotif(int kind, bool fromRecord, const Value& record, const std::string& text1,
                    const std::string& text2) override;
   void notificationFunction() override;
   void removeNotifGarbages() override;
   void removeNotif_AllOnReplay() override;
+  // Puts a banner that comes in on top of the game object's screens (none:
+  // on top of all its children).
+  std::function<void(const DisplayPtr&)> place;
   // The banners alive: created and not yet dropped.
   const std::vector<std::shared_ptr<Notif>>& banners() const { return live_; }
 

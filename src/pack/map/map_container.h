@@ -250,11 +250,39 @@ class MapContainer : public GameMap {
   // recompute and closes the panel.
   void lemparPath_DB_TilesSceneries();
 
+  // ---- Pointer input and selection markers (map_input.cpp) ------------------
+  // The cell under a point in the map's own coordinates.
+  Point cellAt(Point local) const;
+  // The agent drawn on top among the janitors and guests standing on the
+  // cell that the pointer may focus, or null.
+  MapObject* topAgentAt(Point cell);
+  // The selection markers: `selectD` on an object's cell with a frame label,
+  // `selectPeople` on a guest.
+  void showingSelectD(Point at, const std::string& label);
+  void hidingSelectD();
+  void showingSelectPeople(Point at);
+  void hidingSelectPeople();
+
+  // ---- Land expansion (map_expand.cpp) ---------------------------------------
+  // Re-zones the map in place for the new level (1 or 2), the game object's
+  // ROWS and COLS and `EXPAND` of `game` already set to it; recomputes every
+  // path table, then waits two seconds.
+  void acceptExpanding(int level);
+  void jedaUpdateResort();
+  void removeJedaUpdateResort();
+  bool expandWaiting() const { return jedaOn_; }
+  void buatTileDefaultBaru(const std::string& key, int x, int y, const std::string& zone);
+  void jadikanLahanBaru(const std::string& key, int x, int y);
+  int bound_update_x = 0, bound_update_y = 0, bound2_update_x = 0, bound2_update_y = 0, bound3_update_x = 0,
+      bound3_update_y = 0;
+  uint32_t counting_expanding = 0;
+
   // The record `objects` of `game`.
   Value objects() const;
 
  private:
   bool depthPending_ = false;
+  bool jedaOn_ = false;  // the wait after an expansion runs
 };
 
 // The map of the game object, or null when it has none (or another kind).

@@ -68,6 +68,14 @@ class MapBooth : public MapObject, public PathOwner {
   // Sets the building up at its anchor cell (Booth's own creation).
   virtual void creating(MapContainer& map, bool fromRecord, const Value& record, Point cell) = 0;
   virtual void asDefault() { idefault = true; }
+
+  // What the selection and the panel dispatch read.
+  bool builded = true;              // construction finished
+  // What the top bar's upgrade badges read: the building can be upgraded
+  // now, and it is one of the four one-tile stands.
+  bool canUpgrade = false;
+  bool minibooth = false;
+  MapObject* customer = nullptr;    // the guest being served or staying
 };
 
 // A guest (or passer-by) as the factory creates it.
@@ -76,6 +84,16 @@ class MapGuest : public MapObject {
   virtual void creating(MapContainer& map, int kind, bool fromRecord, bool passerBy, bool byCar,
                         const Value& record) = 0;
   Point vtile;  // the cell it stands on
+  // Never focused by the pointer while finished, entering a building or
+  // inside a building or room.
+  bool garbage = false, memasuki = false, insideBooth = false, insideRoom = false;
+};
+
+// A janitor as the pointer and the panel dispatch see it.
+class MapJanitor : public MapObject {
+ public:
+  Point vtile;  // the cell it stands on
+  bool garbage = false, insideRoom = false;
 };
 
 // A car or bus.
@@ -83,6 +101,9 @@ class MapCar : public MapObject {
  public:
   virtual void creating(MapContainer& map, const std::string& kind, bool fromRecord, bool passing,
                         const Value& record, int specialKind) = 0;
+  int io = 0;  // its lane; 4: the far road
+  // Takes the car off the map at once (its record too).
+  virtual void paksaDestroy() {}
 };
 
 // A trash pile, created through the tile of its cell.
