@@ -214,7 +214,8 @@ void releaseFonts() {
   if (g_measure) g_object_unref(g_measure);
   g_measure = nullptr;
   pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
+  // No cairo_debug_reset_static_data(): it asserts while any cairo object
+  // is still alive, and cached frame art lives in statics destroyed later.
 }
 
 PangoContext* measureContext() {
