@@ -1,9 +1,8 @@
 // Building drawn with the game's own art, saved as PNG pictures beside the
 // test program: ghosts on the build grid in their valid and invalid looks,
 // the janitor's room's work area, money texts rising, and the cursors.
-#include <filesystem>
-
 #include "build_fixture.h"
+#include "test_files.h"
 #include "art/build_art.h"
 #include "pack/instance/money_clip.h"
 #include "pack/rumus.h"
@@ -12,11 +11,7 @@
 namespace pq::buildtest {
 namespace {
 
-std::string besideTheProgram(const std::string& file) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? file : (exe.parent_path() / file).string();
-}
+using testfiles::besideTheProgram;
 
 class BuildScreenshot : public ::testing::Test {
  protected:

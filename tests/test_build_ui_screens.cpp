@@ -2,9 +2,8 @@
 // new resort, saved as PNG pictures beside the test program: the toolbar,
 // each open build menu, the banners, the property card and the
 // quick-destroy notice.
-#include <filesystem>
-
 #include "build_ui_fixture.h"
+#include "test_files.h"
 #include "pack/map/map_art_kinds.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -13,11 +12,7 @@
 namespace pq::builduitest {
 namespace {
 
-std::string besideTheProgram(const std::string& file) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? file : (exe.parent_path() / file).string();
-}
+using testfiles::besideTheProgram;
 
 class Screens {
  public:

@@ -418,6 +418,8 @@ TEST(HudBottomBar, DialogButtonsOpenOnlyDialogsThatAreThere) {
   HudGame g;
   g.loadDay(3);
   g.waitForBanner();
+  // Without the game's own menu: only stand-ins are there.
+  if (DisplayObject* real = g.app->getChildByName("menuD")) real->removeFromParent();
   g.sound->clear();
   for (Button* b : {g.nav3->btn_stat, g.nav3->btn_legend, g.nav3->btn_acv, g.nav3->btn_menu, g.nav3->btn_follow})
     g.press(b);

@@ -5,20 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "hud_fixture.h"
+#include "test_files.h"
 #include "platform/bitmap.h"
 #include "platform/runtime.h"
 
 namespace pq::hudtest {
 namespace {
 
-std::string besideTheProgram(const std::string& file) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? file : (exe.parent_path() / file).string();
-}
+using testfiles::besideTheProgram;
 
 // A close-up of a part of the stage, at three times the stage's scale.
 bool closeUp(Stage& stage, double x0, double y0, int w, int h, const std::string& file) {

@@ -2,18 +2,13 @@
 // beside the test program: the whole map, and the land close up.
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "map_fixture.h"
+#include "test_files.h"
 
 namespace pq::maptest {
 namespace {
 
-std::string besideTheProgram(const std::string& file) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? file : (exe.parent_path() / file).string();
-}
+using testfiles::besideTheProgram;
 
 // Draws the map sprite with the map point (cx, cy) at the picture's centre.
 bool snap(MapContainer& m, int w, int h, double scale, double cx, double cy, const std::string& path) {

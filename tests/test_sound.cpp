@@ -740,7 +740,10 @@ TEST(SoundDevice, EveryIdSoundsThroughTheDummyDriver) {
   audio.close();
   ASSERT_TRUE(art::registerGameSounds(true));
   std::cout << "sound library rendered in " << art::lastSynthesisSeconds() << " s\n";
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+  // Start-up time matters only in optimised builds; sanitizer builds are slow.
   EXPECT_LT(art::lastSynthesisSeconds(), 3.0);
+#endif
 
   Application app;
   installSound(app);

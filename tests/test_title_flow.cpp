@@ -60,8 +60,11 @@ struct Recorded {
   Log log;
   int owner = 0;
   void install(TitleGame& g) {
-    for (const char* n : {"uplevelD", "legendD", "menuD", "followD", "acvD", "warningExitD"})
+    for (const char* n : {"uplevelD", "legendD", "menuD", "followD", "acvD", "warningExitD"}) {
+      // The recording screen takes the place of the game's own.
+      if (DisplayObject* real = g.app->getChildByName(n)) real->removeFromParent();
       addScreen(*g.app, std::make_shared<RecordingScreen>(n, log), layer::DIALOGS);
+    }
     auto bar = std::make_shared<RecordingBar>(log);
     g.app->navigator1 = bar;
     addScreen(*g.app, bar, layer::HUD);

@@ -452,6 +452,20 @@ TEST(ValueJson, NestingStopsPastTwoHundredLevels) {
     EXPECT_NO_THROW(Value::fromJson(nest(200)));
     EXPECT_THROW(Value::fromJson(nest(201)), ValueError);
   }
+  // The writer keeps to the same limit, so what it writes reads back.
+  for (int n : {200, 201}) {
+    Value v = 1;
+    for (int i = 0; i < n; ++i) v = Value::list({v});
+    if (n <= 200)
+      EXPECT_TRUE(Value::fromJson(v.toJson()).deepEquals(v));
+    else
+      EXPECT_THROW(v.toJson(), ValueError);
+  }
+  Value self = Value::record({{"a", 1}});
+  self["me"] = self;  // holds itself: refused, not written forever
+  EXPECT_THROW(self.toJson(), ValueError);
+  self.erase("me");
+
   Value deep = Value::fromJson(shapes[2].second(200));
   for (int i = 0; i < 200; ++i) {
     ASSERT_TRUE(deep.isList());

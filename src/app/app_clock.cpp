@@ -8,6 +8,20 @@
 
 namespace pq {
 
+namespace {
+
+// The part both frame loops share: the notices, then the camera (its
+// automatic glide, or the player's panning unless the player paused).
+void notifyAndScroll(Application& a) {
+  a.notificationFunction();
+  if (a.autoGeser)
+    a.MoveAuto();
+  else if (a.autoPaused || !a.onPaused)
+    a.MoveWithPress();
+}
+
+}  // namespace
+
 void Application::CalculateHour() {
   sec = FR ? counter / FR : 0;
   minute = static_cast<double>(counter) / max_sec;
@@ -40,13 +54,7 @@ void Application::MainLoop() {
     if (MapSprite) MapSprite->updateFindingPath2();
   }
   MusicLoopEffects();
-  notificationFunction();
-  if (autoGeser)
-    MoveAuto();
-  else if (autoPaused)
-    MoveWithPress();
-  else if (!onPaused)
-    MoveWithPress();
+  notifyAndScroll(*this);
   if (endrecording && autoSavedClip->currentLabel() == "stopwhile") {
     autoSavedClip->continueAnim();
     if (!alwaysShowReport && autoPaused && !statD->isVisible()) RemoveAutoPaused();
@@ -54,15 +62,7 @@ void Application::MainLoop() {
   }
 }
 
-void Application::Temp_MainLoop() {
-  notificationFunction();
-  if (autoGeser)
-    MoveAuto();
-  else if (autoPaused)
-    MoveWithPress();
-  else if (!onPaused)
-    MoveWithPress();
-}
+void Application::Temp_MainLoop() { notifyAndScroll(*this); }
 
 void Application::DoSomethingAfterTick() {
   removeSampahGarbages();

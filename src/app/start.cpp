@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "screens/hud/hud_bars.h"
+#include "screens/hud/menu_dialog.h"
 #include "screens/hud/navigator2.h"
 #include "screens/hud/title_flow.h"
 
@@ -33,6 +34,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   // the game-screen set-up initialises them by name and leaving releases them.
   installHudBars(*app);
   installBuildUi(*app);
+  installMenuDialogs(*app);
   return app;
 }
 

@@ -10,14 +10,20 @@ namespace pq::art {
 
 // ---- Text styles ---------------------------------------------------------
 
-TextStyle titleStyle(double size, Color color) {
+namespace {
+
+TextStyle boldStyle(const char* font, double size, Color color) {
   TextStyle s;
-  s.font = "Comic Neue";
+  s.font = font;
   s.bold = true;
   s.size = size;
   s.color = color;
   return s;
 }
+
+}  // namespace
+
+TextStyle titleStyle(double size, Color color) { return boldStyle("Comic Neue", size, color); }
 
 TextStyle buttonStyle(double size) {
   TextStyle s = titleStyle(size, 0xFFFFFF);
@@ -27,23 +33,9 @@ TextStyle buttonStyle(double size) {
   return s;
 }
 
-TextStyle bodyStyle(double size, Color color) {
-  TextStyle s;
-  s.font = "Comic Neue";
-  s.bold = true;
-  s.size = size;
-  s.color = color;
-  return s;
-}
+TextStyle bodyStyle(double size, Color color) { return boldStyle("Comic Neue", size, color); }
 
-TextStyle numberStyle(double size, Color color) {
-  TextStyle s;
-  s.font = "DejaVu Sans";
-  s.bold = true;
-  s.size = size;
-  s.color = color;
-  return s;
-}
+TextStyle numberStyle(double size, Color color) { return boldStyle("DejaVu Sans", size, color); }
 
 TextStyle centered(TextStyle s) {
   s.align = TextAlign::Center;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "pack/catalogue_build.h"
+#include "pack/catalogue_check.h"
 #include "pack/catalogue_checks.h"
 #include "pack/catalogue_lookup.h"
 
@@ -45,6 +46,18 @@ Value rec(std::initializer_list<Value::Entry> entries) {
 Value points(std::initializer_list<std::pair<int, int>> cells) {
   Value out = Value::list();
   for (const auto& [row, col] : cells) out.push(Value::point(row, col));
+  return out;
+}
+
+Value texts(std::initializer_list<const char*> items) {
+  Value out = Value::list();
+  for (const char* s : items) out.push(s);
+  return out;
+}
+
+Value numbers(std::initializer_list<double> items) {
+  Value out = Value::list();
+  for (double d : items) out.push(d);
   return out;
 }
 
@@ -146,21 +159,9 @@ Point Catalogue::outerArrayI(const std::string& kind, int index, int level) cons
 
 namespace {
 
-bool whole(const Value& v) { return v.isNumber() && std::floor(v.num()) == v.num(); }
+using catcheck::whole;
 
-struct Checker {
-  std::ostringstream out;
-
-  void fail(const std::string& what) { out << what << '\n'; }
-
-  // The entry, or nullptr (reported) when it is missing.
-  const Value* need(const Value& rec, const std::string& key, const std::string& where) {
-    if (!rec.isContainer() || !rec.has(key)) {
-      fail(where + ": missing \"" + key + "\"");
-      return nullptr;
-    }
-    return &rec.at(key);
-  }
+struct Checker : catcheck::Problems {
   const Value* list(const Value& rec, const std::string& key, size_t n, const std::string& where) {
     const Value* v = need(rec, key, where);
     if (!v) return nullptr;
@@ -216,16 +217,6 @@ struct Checker {
     }
     for (const Value& t : v)
       if (!t.isText() || t.text().empty()) fail(where + ": not a text");
-  }
-
-  // Runs one group of checks; a value error inside is reported, not thrown.
-  template <class F>
-  void section(const char* name, F&& f) {
-    try {
-      f();
-    } catch (const ValueError& e) {
-      fail(std::string(name) + ": " + e.what());
-    }
   }
 };
 
@@ -507,8 +498,8 @@ std::string selfCheck(const Catalogue& c) {
   k.section("Booth", [&] { checkBooths(k, c); });
 
   // The guest, staff, mission and progression sections bring their own checks.
-  k.section("guests and progress", [&] { k.out << selfCheckGuestsAndProgress(c); });
-  return k.out.str();
+  k.section("guests and progress", [&] { k.append(selfCheckGuestsAndProgress(c)); });
+  return k.result();
 }
 
 }  // namespace pq

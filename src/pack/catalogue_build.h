@@ -28,4 +28,8 @@ Value rec(std::initializer_list<Value::Entry> entries);
 // A list of points (row, column).
 Value points(std::initializer_list<std::pair<int, int>> cells);
 
+// A list of texts; a list of numbers.
+Value texts(std::initializer_list<const char*> items);
+Value numbers(std::initializer_list<double> items);
+
 }  // namespace pq::catbuild

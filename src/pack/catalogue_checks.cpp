@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/catalogue_check.h"
 #include "pack/catalogue_guests.h"
 #include "pack/missions.h"
 
@@ -13,21 +14,10 @@ namespace pq {
 
 namespace {
 
-bool whole(const Value& v) { return v.isNumber() && std::floor(v.num()) == v.num(); }
+using catcheck::whole;
 
-class Check {
+class Check : public catcheck::Problems {
  public:
-  void fail(const std::string& what) { out_ << what << '\n'; }
-  std::string result() const { return out_.str(); }
-
-  // The entry, or nullptr (reported) when it is missing.
-  const Value* need(const Value& rec, const std::string& key, const std::string& where) {
-    if (!rec.isContainer() || !rec.has(key)) {
-      fail(where + ": missing \"" + key + "\"");
-      return nullptr;
-    }
-    return &rec.at(key);
-  }
   // A list of n entries (any n when n is 0).
   const Value* list(const Value& rec, const std::string& key, size_t n, const std::string& where) {
     const Value* v = need(rec, key, where);
@@ -48,7 +38,7 @@ class Check {
   // A whole number from low to high.
   const Value* whole(const Value& rec, const std::string& key, double low, double high, const std::string& where) {
     const Value* v = need(rec, key, where);
-    if (v && (!pq::whole(*v) || v->num() < low || v->num() > high)) {
+    if (v && (!catcheck::whole(*v) || v->num() < low || v->num() > high)) {
       fail(where + "." + key + ": " + v->str() + " is not a whole number from " + Value(low).str() + " to " +
            Value(high).str());
       return nullptr;
@@ -82,18 +72,6 @@ class Check {
       else if (!seen.insert(t.text()).second) fail(where + "." + key + ": \"" + t.text() + "\" twice");
     }
   }
-
-  template <class F>
-  void section(const char* name, F&& f) {
-    try {
-      f();
-    } catch (const ValueError& e) {
-      fail(std::string(name) + ": " + e.what());
-    }
-  }
-
- private:
-  std::ostringstream out_;
 };
 
 std::string kindKey(int k) { return "Visitor" + std::to_string(k); }

@@ -40,19 +40,9 @@ int arrivalChanceEntry(int hour, int minute) {
 
 namespace {
 
+using catbuild::numbers;
 using catbuild::put;
-
-Value texts(std::initializer_list<const char*> items) {
-  Value out = Value::list();
-  for (const char* s : items) out.push(s);
-  return out;
-}
-
-Value numbers(std::initializer_list<double> items) {
-  Value out = Value::list();
-  for (double d : items) out.push(d);
-  return out;
-}
+using catbuild::texts;
 
 Value pair(double low, double high) { return Value::list({low, high}); }
 

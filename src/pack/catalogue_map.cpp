@@ -12,18 +12,13 @@ void setMember(Value& member, Value v, const char* name) {
   member = std::move(v);
 }
 
-Value texts(std::initializer_list<const char*> items) {
-  Value out = Value::list();
-  for (const char* s : items) out.push(s);
-  return out;
-}
-
 }  // namespace
 
 void buildMapTables(Catalogue& c) {
   using catbuild::points;
   using catbuild::put;
   using catbuild::rec;
+  using catbuild::texts;
 
   // Playable size by expansion level; `lahan` is the land's extent from its
   // origin; price[k] buys level k from level k - 1.

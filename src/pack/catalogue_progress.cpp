@@ -9,19 +9,9 @@ namespace pq {
 
 namespace {
 
+using catbuild::numbers;
 using catbuild::put;
-
-Value texts(std::initializer_list<const char*> items) {
-  Value out = Value::list();
-  for (const char* s : items) out.push(s);
-  return out;
-}
-
-Value numbers(std::initializer_list<double> items) {
-  Value out = Value::list();
-  for (double d : items) out.push(d);
-  return out;
-}
+using catbuild::texts;
 
 struct UpgradeRow {
   const char* key;

@@ -699,9 +699,13 @@ bool TextField::typeText(const std::string& utf8) {
   }
   if (add.empty()) return false;
   cur.replace(b, e - b, add);
-  caret_ = selBegin_ = selEnd_ = b + static_cast<int>(add.size());
+  return commitEdit(cur, b + static_cast<int>(add.size()));
+}
+
+bool TextField::commitEdit(const std::u32string& edited, int caret) {
+  caret_ = selBegin_ = selEnd_ = caret;
   blink_ = 0;
-  std::string next = encodeUtf8(cur);
+  std::string next = encodeUtf8(edited);
   if (next == text_ && !isHtml_) return false;
   text_ = next;
   html_.clear();
@@ -722,14 +726,7 @@ bool TextField::keyBackspace() {
     e = c;
   }
   cur.erase(b, e - b);
-  caret_ = selBegin_ = selEnd_ = b;
-  blink_ = 0;
-  text_ = encodeUtf8(cur);
-  html_.clear();
-  isHtml_ = false;
-  invalidate();
-  if (onChange) onChange();
-  return true;
+  return commitEdit(cur, b);
 }
 
 bool TextField::keyDelete() {
@@ -743,14 +740,7 @@ bool TextField::keyDelete() {
     e = c + 1;
   }
   cur.erase(b, e - b);
-  caret_ = selBegin_ = selEnd_ = b;
-  blink_ = 0;
-  text_ = encodeUtf8(cur);
-  html_.clear();
-  isHtml_ = false;
-  invalidate();
-  if (onChange) onChange();
-  return true;
+  return commitEdit(cur, b);
 }
 
 void TextField::keyLeft() {

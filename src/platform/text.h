@@ -66,6 +66,9 @@ class TextField : public DisplayObject {
 
  private:
   void relayout() const;
+  // Puts an edited text in place with the caret (no selection) at `caret`;
+  // false when the text did not change.
+  bool commitEdit(const std::u32string& edited, int caret);
   std::string text_, html_;
   bool isHtml_ = false;
   int caret_ = 0, selBegin_ = 0, selEnd_ = 0;

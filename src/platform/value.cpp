@@ -616,7 +616,10 @@ class JsonWriter {
     return std::move(out_);
   }
 
-  void value(const Value& v) {
+  // Levels are counted as the reader counts them: deeper than it reads is
+  // refused here, and so is a container that holds itself.
+  void value(const Value& v, int depth = 0) {
+    if (depth > kMaxDepth) throw ValueError("a value nested too deeply cannot be serialised");
     switch (v.type()) {
       case Value::Type::Null: put("null"); return;
       case Value::Type::Flag: put(v.flag() ? "true" : "false"); return;
@@ -633,17 +636,17 @@ class JsonWriter {
         close(']', false);
         close('}', false);
         return;
-      case Value::Type::Record: record(v.entries()); return;
+      case Value::Type::Record: record(v.entries(), depth); return;
       case Value::Type::List:
         if (v.entries().empty()) {
-          list(v.items());
+          list(v.items(), depth);
           return;
         }
         open('{');
         member(true, "#list");
-        list(v.items());
+        list(v.items(), depth);
         member(false, "#named");
-        record(v.entries());
+        record(v.entries(), depth);
         close('}', false);
         return;
       case Value::Type::Link:
@@ -683,12 +686,12 @@ class JsonWriter {
     return replaced;
   }
 
-  void record(const Value::Entries& entries) {
+  void record(const Value::Entries& entries, int depth) {
     open('{');
     bool first = true;
     for (const auto& [key, v] : entries) {
       if (member(first, key, !key.empty() && key[0] == '#')) refuseTwin(entries, key);
-      value(v);
+      value(v, depth + 1);
       first = false;
     }
     close('}', entries.empty());
@@ -717,12 +720,12 @@ class JsonWriter {
     return out;
   }
 
-  void list(const Value::Items& items) {
+  void list(const Value::Items& items, int depth) {
     open('[');
     bool first = true;
     for (const Value& v : items) {
       item(first);
-      value(v);
+      value(v, depth + 1);
       first = false;
     }
     close(']', items.empty());

@@ -172,7 +172,9 @@ class Value {
   bool deepEquals(const Value& o) const;
 
   // Serialisation. toJson throws ValueError on a live link (records must
-  // have dropped their links before they are written).
+  // have dropped their links before they are written), on nesting deeper
+  // than fromJson reads (200 levels; a container that holds itself) and on
+  // two keys of a record that are the same once bad UTF-8 is replaced.
   std::string toJson(bool pretty = false) const;
   static Value fromJson(std::string_view text);  // throws ValueError
 

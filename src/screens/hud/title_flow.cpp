@@ -497,7 +497,7 @@ void GameFlow::RemoveAllMainListeners(bool all) {
   a.removeTempMainloop();
   a.removeMainLoop();
   a.playInput->detach(all);
-  a.events.off("fpsTick", &a);
+  a.events.off(Eventku::FPS_TICK, &a);
   a.events.off(Eventku::AFTER_TICK, &a);
   a.events.off(Eventku::AFTER_RECLOAD, &a);
 }

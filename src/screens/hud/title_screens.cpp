@@ -340,6 +340,23 @@ namespace {
 constexpr double NAME_W = 330, NAME_H = 190;
 constexpr double LOAD_W = 340, LOAD_H = 206;
 
+// The stage dimmed behind a title dialog centred at (320, 262).
+void addDimmedStage(ScreenClip& box) {
+  box.addShape([](Painter& p) {
+    p.rect(-320, -262, STAGE_W, STAGE_H);
+    p.fill(0x0E2A3A, 0.28);
+  });
+}
+
+// The dialog's transition cover over its w by h panel.
+std::shared_ptr<Cover> addPanelCover(ScreenClip& box, double w, double h) {
+  auto cover = std::make_shared<Cover>("tutup", w, h, 16);
+  cover->x = -w / 2;
+  cover->y = -h / 2;
+  box.addChild(cover);
+  return cover;
+}
+
 }  // namespace
 
 BoxInputName::BoxInputName() {
@@ -347,10 +364,7 @@ BoxInputName::BoxInputName() {
   layer = layer::TITLE;
   x = 320;
   y = 262;
-  addShape([](Painter& p) {
-    p.rect(-320, -262, STAGE_W, STAGE_H);
-    p.fill(0x0E2A3A, 0.28);
-  });
+  addDimmedStage(*this);
   addShape([](Painter& p) {
     p.translate(-NAME_W / 2, -NAME_H / 2);
     drawPanel(p, NAME_W, NAME_H);
@@ -371,10 +385,7 @@ BoxInputName::BoxInputName() {
   addChild(input_);
   addButton("btn_ok", "OK", -126, 36, 116, 42, Tone::Good, 19);
   addButton("btn_cancel", "CANCEL", 10, 36, 116, 42, Tone::Bad, 19);
-  cover_ = std::make_shared<Cover>("tutup", NAME_W, NAME_H, 16);
-  cover_->x = -NAME_W / 2;
-  cover_->y = -NAME_H / 2;
-  addChild(cover_);
+  cover_ = addPanelCover(*this, NAME_W, NAME_H);
   visible = false;
 }
 
@@ -408,10 +419,7 @@ BoxLoadGame::BoxLoadGame() {
   layer = layer::TITLE;
   x = 320;
   y = 262;
-  addShape([](Painter& p) {
-    p.rect(-320, -262, STAGE_W, STAGE_H);
-    p.fill(0x0E2A3A, 0.28);
-  });
+  addDimmedStage(*this);
   addShape([](Painter& p) {
     p.translate(-LOAD_W / 2, -LOAD_H / 2);
     drawPanel(p, LOAD_W, LOAD_H);
@@ -431,10 +439,7 @@ BoxLoadGame::BoxLoadGame() {
   day_ = std::static_pointer_cast<TextField>(dt->shared_from_this());
   addButton("btn_ok", "LOAD", -132, 44, 120, 42, Tone::Good, 19);
   addButton("btn_cancel", "CANCEL", 12, 44, 120, 42, Tone::Bad, 19);
-  cover_ = std::make_shared<Cover>("tutup", LOAD_W, LOAD_H, 16);
-  cover_->x = -LOAD_W / 2;
-  cover_->y = -LOAD_H / 2;
-  addChild(cover_);
+  cover_ = addPanelCover(*this, LOAD_W, LOAD_H);
   visible = false;
 }
 

@@ -1,0 +1,208 @@
+#include "screens/hud/menu_dialog.h"
+
+#include "app/application.h"
+#include "art/hud_art.h"
+#include "art/menu_art.h"
+#include "platform/stage.h"
+
+namespace pq {
+
+using namespace art;
+
+namespace {
+
+constexpr double MENU_W = 284, MENU_H = 336;
+constexpr double BTN_W = 212, BTN_H = 44;
+constexpr double EXIT_W = 388, EXIT_H = 226;
+
+struct MenuButton {
+  const char* name;
+  const char* label;
+  double y;  // from the panel's top
+  Tone tone;
+  void (*icon)(Painter&);
+};
+
+const MenuButton kButtons[] = {
+    {"btn_resume", "RESUME", 92, Tone::Good, [](Painter& p) { drawPlayGlyph(p, 16, 0xFFFFFF); }},
+    {"btn_option", "OPTIONS", 146, Tone::Sea, [](Painter& p) { drawCogIcon(p, 19); }},
+    {"btn_credit", "CREDITS", 200, Tone::Sea, [](Painter& p) { drawScrollIcon(p, 20); }},
+    {"btn_exit", "EXIT GAME", 268, Tone::Bad, [](Painter& p) { drawDoorIcon(p, 20); }},
+};
+
+// The small round plate an icon sits on, at the left of a menu button.
+void iconPlate(Painter& p, Tone tone) {
+  p.circle(0, 0, 14);
+  p.fill(shade(toneColor(tone), -0.28), 0.55);
+}
+
+}  // namespace
+
+// ---- menuD ---------------------------------------------------------------------
+
+MenuDialog::MenuDialog() {
+  name = "menuD";
+  layer = layer::DIALOGS;
+  x = 320;
+  y = 240;
+  visible = false;
+}
+
+void MenuDialog::setup() {
+  // The dimmed area around the menu closes it like resume.
+  auto bg = std::make_shared<Sprite>();
+  bg->name = "btn_bg";
+  bg->x = -320;
+  bg->y = -240;
+  bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
+  addChild(bg);
+
+  auto panel = std::make_shared<Shape>([](Painter& p) {
+    p.translate(-MENU_W / 2, -MENU_H / 2);
+    drawPanel(p, MENU_W, MENU_H);
+    drawTitlePlate(p, MENU_W / 2, -12, 170, 32);
+    drawWell(p, 32, 38, MENU_W - 64, 34, 8);
+    drawDivider(p, 30, 254, MENU_W - 60);
+  });
+  panel->name = "panel";
+  panel->hitArea = Rect{-MENU_W / 2, -MENU_H / 2, MENU_W, MENU_H};
+  addChild(panel);
+  addText("title_t", buttonStyle(18), -MENU_W / 2, -MENU_H / 2 - 8, MENU_W, 26, "MENU");
+  TextStyle caption = centered(bodyStyle(10, 0x9A7A58));
+  addText("paused_t", caption, -MENU_W / 2, -MENU_H / 2 + 24, MENU_W, 14, "GAME PAUSED");
+  place_ = addText("place_t", centered(titleStyle(16, 0x5A3F22)), -MENU_W / 2 + 36, -MENU_H / 2 + 44, MENU_W - 72,
+                   24, "");
+
+  for (const MenuButton& b : kButtons) {
+    ButtonStyle st;
+    st.tone = b.tone;
+    st.fontSize = 18;
+    Tone tone = b.tone;
+    auto draw = b.icon;
+    st.icon = [tone, draw](Painter& p) {
+      iconPlate(p, tone);
+      draw(p);
+    };
+    st.iconX = 27;
+    auto btn = std::make_shared<Button>(b.name, std::string("   ") + b.label, BTN_W, BTN_H, st);
+    btn->x = -BTN_W / 2;
+    btn->y = -MENU_H / 2 + b.y;
+    addChild(btn);
+  }
+  addCloseButton(MENU_W / 2 - 10, -MENU_H / 2 + 10);
+}
+
+void MenuDialog::init(Application& m, bool flag) {
+  (void)flag;
+  main = &m;
+  ensureSetup();
+  if (auto* bg = getChildByName("btn_bg")) bg->buttonMode = true;
+  closed();
+}
+
+void MenuDialog::opened() {
+  if (!main) return;
+  place_->setText(main->playerName.empty() ? "YOUR RESORT" : main->playerName);
+  openModal(Form::QuickElastic);
+}
+
+void MenuDialog::toSubDialog(const std::string& sound, const std::string& dialogName) {
+  ScreenClip* d = screenNamed(*main, dialogName);
+  if (!d) return;
+  playSound(sound);
+  visible = false;  // its click handler stays for the return
+  d->opened();
+}
+
+void MenuDialog::clicked(const std::string& n, DisplayObject& target) {
+  (void)target;
+  if (!main) return;
+  if (n == "btn_option") {
+    toSubDialog("click1", "optionD");
+  } else if (n == "btn_credit") {
+    toSubDialog("click2", "creditD");
+  } else if (n == "btn_exit") {
+    toSubDialog("click3", "warningExitD");
+  } else if (n == "btn_close" || n == "btn_resume" || n == "btn_bg") {
+    // Closes at once, without an animation.
+    playSound("click3");
+    Application& a = *main;
+    finishTweens();
+    closed();
+    a.blackD->setVisible(false);
+    a.RemoveAutoPaused();
+    a.IfSedangGuide(false);
+  }
+}
+
+// ---- warningExitD ------------------------------------------------------------------
+
+WarningExitDialog::WarningExitDialog() {
+  name = "warningExitD";
+  layer = layer::DIALOGS;
+  x = 320;
+  y = 240;
+  visible = false;
+}
+
+void WarningExitDialog::setup() {
+  auto panel = std::make_shared<Shape>([](Painter& p) {
+    p.translate(-EXIT_W / 2, -EXIT_H / 2);
+    drawPanel(p, EXIT_W, EXIT_H);
+    drawTitlePlate(p, EXIT_W / 2, -12, 190, 32);
+    p.save();
+    p.translate(78, 96);
+    drawExitSignpost(p);
+    p.restore();
+  });
+  panel->name = "panel";
+  panel->hitArea = Rect{-EXIT_W / 2, -EXIT_H / 2, EXIT_W, EXIT_H};
+  addChild(panel);
+  addText("title_t", buttonStyle(18), -EXIT_W / 2, -EXIT_H / 2 - 8, EXIT_W, 26, "EXIT GAME");
+  TextStyle q = titleStyle(19, 0x5A3F22);
+  q.wrapWidth = 220;
+  addText("question_t", q, -EXIT_W / 2 + 144, -EXIT_H / 2 + 38, 224, 52, "Leave your resort and go back to the title?");
+  TextStyle note = bodyStyle(13, 0x8A5A3A);
+  note.wrapWidth = 220;
+  addText("note_t", note, -EXIT_W / 2 + 144, -EXIT_H / 2 + 96, 224, 40,
+          "Anything done since the last end-of-day save will be lost.");
+  addButton("btn_yes", "YES", -EXIT_W / 2 + 150, EXIT_H / 2 - 66, 100, 42, Tone::Bad, 18);
+  addButton("btn_no", "NO", -EXIT_W / 2 + 262, EXIT_H / 2 - 66, 100, 42, Tone::Good, 18);
+}
+
+void WarningExitDialog::opened() {
+  if (!main) return;
+  popIn(0.25, ease::elasticInOut);
+  listenClicks();
+}
+
+void WarningExitDialog::clicked(const std::string& n, DisplayObject& target) {
+  (void)target;
+  if (!main) return;
+  Application& a = *main;
+  if (n == "btn_no") {
+    playSound("click3");
+    // The vanishing dialog takes no second answer.
+    stopClicks();
+    popOut(0.25, ease::cubicInOut, [this] { closed(); });
+    if (auto* menu = screenNamed(a, "menuD")) menu->visible = true;
+  } else if (n == "btn_yes") {
+    playSound("click1");
+    if (auto* menu = screenNamed(a, "menuD")) menu->closed();
+    finishTweens();
+    closed();
+    a.blackD->setVisible(false);
+    a.RemoveAutoPaused();
+    a.flow->BackToCover();
+  }
+}
+
+// ---- Installation -------------------------------------------------------------------
+
+void installMenuDialogs(Application& app) {
+  if (dynamic_cast<MenuDialog*>(screenNamed(app, "menuD"))) return;  // once
+  addScreen(app, std::make_shared<MenuDialog>(), layer::DIALOGS);
+  addScreen(app, std::make_shared<WarningExitDialog>(), layer::DIALOGS);
+}
+
+}  // namespace pq
