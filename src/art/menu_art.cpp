@@ -67,19 +67,33 @@ void drawExitSignpost(Painter& p) {
   p.ellipse(0, 38, 34, 9);
   p.fillLinear({0, 29}, {0, 47}, {{0, topFace(SAND)}, {1, WET_SAND}}, true);
   p.stroke(outlineOf(SAND), 0.9);
-  // A small palm behind the post.
+  // A small palm behind the post, its crown above the board.
   p.newPath();
-  p.moveTo(20, 36);
-  p.curveTo(22, 20, 24, 4, 18, -18);
-  p.lineTo(22, -18);
-  p.curveTo(28, 4, 26, 20, 25, 36);
+  p.moveTo(19, 36);
+  p.curveTo(23, 18, 27, -8, 28, -34);
+  p.lineTo(32, -34);
+  p.curveTo(32, -8, 29, 18, 26, 36);
   p.closePath();
-  fillLitOutlined(p, TRUNK, -18, 36);
-  for (int i = 0; i < 5; ++i) {
-    double a = (-160 + i * 36) * PI / 180;
-    Point tip{20 + std::cos(a) * 24, -20 + std::sin(a) * 14 + 10};
-    frond(p, {20, -19}, tip, 5, 7, i % 2 ? PALM_LEAF : shade(PALM_LEAF, 0.12));
+  fillLitOutlined(p, TRUNK, -34, 36);
+  for (int i = 0; i < 4; ++i) {
+    double yy = 24 - i * 14.0;
+    p.newPath();
+    p.moveTo(21 + i * 1.6, yy);
+    p.lineTo(27.5 + i * 1.2, yy - 1.5);
+    p.stroke(shade(TRUNK, -0.3), 0.8, 0.7);
   }
+  const Point crown{30, -35};
+  const double angles[] = {200, 235, 270, 305, 340, 160, 20};
+  for (int i = 0; i < 7; ++i) {
+    double a = angles[i] * PI / 180;
+    double len = i >= 5 ? 24 : 29;
+    Point tip{crown.x + std::cos(a) * len, crown.y + std::sin(a) * len * 0.6 + (i >= 5 ? 12 : 6)};
+    frond(p, crown, tip, 7, 10, i % 2 ? PALM_LEAF : shade(PALM_LEAF, 0.14));
+  }
+  p.circle(crown.x - 2, crown.y + 2, 2.2);
+  p.fill(shade(TRUNK, -0.25));
+  p.circle(crown.x + 2, crown.y + 3, 2.2);
+  p.fill(shade(TRUNK, -0.15));
   // The post.
   p.roundRect(-5, -30, 10, 70, 2.5);
   p.fillLinear({-5, 0}, {5, 0}, {{0, topFace(TRUNK)}, {1, rightFace(TRUNK)}}, true);

@@ -61,17 +61,17 @@ void MenuDialog::setup() {
     p.translate(-MENU_W / 2, -MENU_H / 2);
     drawPanel(p, MENU_W, MENU_H);
     drawTitlePlate(p, MENU_W / 2, -12, 170, 32);
-    drawWell(p, 32, 38, MENU_W - 64, 34, 8);
+    drawWell(p, 32, 32, MENU_W - 64, 46, 8);
     drawDivider(p, 30, 254, MENU_W - 60);
   });
   panel->name = "panel";
   panel->hitArea = Rect{-MENU_W / 2, -MENU_H / 2, MENU_W, MENU_H};
   addChild(panel);
   addText("title_t", buttonStyle(18), -MENU_W / 2, -MENU_H / 2 - 8, MENU_W, 26, "MENU");
-  TextStyle caption = centered(bodyStyle(10, 0x9A7A58));
-  addText("paused_t", caption, -MENU_W / 2, -MENU_H / 2 + 24, MENU_W, 14, "GAME PAUSED");
-  place_ = addText("place_t", centered(titleStyle(16, 0x5A3F22)), -MENU_W / 2 + 36, -MENU_H / 2 + 44, MENU_W - 72,
+  // The resort and its day.
+  place_ = addText("place_t", centered(titleStyle(17, 0x5A3F22)), -MENU_W / 2 + 36, -MENU_H / 2 + 35, MENU_W - 72,
                    24, "");
+  day_ = addText("day_t", centered(bodyStyle(12, 0x9A7A58)), -MENU_W / 2 + 36, -MENU_H / 2 + 58, MENU_W - 72, 16, "");
 
   for (const MenuButton& b : kButtons) {
     ButtonStyle st;
@@ -103,6 +103,7 @@ void MenuDialog::init(Application& m, bool flag) {
 void MenuDialog::opened() {
   if (!main) return;
   place_->setText(main->playerName.empty() ? "YOUR RESORT" : main->playerName);
+  day_->setText("DAY " + std::to_string(main->day));
   openModal(Form::QuickElastic);
 }
 
@@ -151,7 +152,8 @@ void WarningExitDialog::setup() {
     drawPanel(p, EXIT_W, EXIT_H);
     drawTitlePlate(p, EXIT_W / 2, -12, 190, 32);
     p.save();
-    p.translate(78, 96);
+    p.translate(80, 104);
+    p.scale(1.2, 1.2);
     drawExitSignpost(p);
     p.restore();
   });
@@ -161,11 +163,12 @@ void WarningExitDialog::setup() {
   addText("title_t", buttonStyle(18), -EXIT_W / 2, -EXIT_H / 2 - 8, EXIT_W, 26, "EXIT GAME");
   TextStyle q = titleStyle(19, 0x5A3F22);
   q.wrapWidth = 220;
-  addText("question_t", q, -EXIT_W / 2 + 144, -EXIT_H / 2 + 38, 224, 52, "Leave your resort and go back to the title?");
+  addText("question_t", q, -EXIT_W / 2 + 148, -EXIT_H / 2 + 36, 224, 52,
+          "Leave your resort and go back to the title menu?");
   TextStyle note = bodyStyle(13, 0x8A5A3A);
   note.wrapWidth = 220;
-  addText("note_t", note, -EXIT_W / 2 + 144, -EXIT_H / 2 + 96, 224, 40,
-          "Anything done since the last end-of-day save will be lost.");
+  addText("note_t", note, -EXIT_W / 2 + 148, -EXIT_H / 2 + 96, 224, 40,
+          "Anything done since the last save at the end of a day will be lost.");
   addButton("btn_yes", "YES", -EXIT_W / 2 + 150, EXIT_H / 2 - 66, 100, 42, Tone::Bad, 18);
   addButton("btn_no", "NO", -EXIT_W / 2 + 262, EXIT_H / 2 - 66, 100, 42, Tone::Good, 18);
 }

@@ -19,6 +19,7 @@ class MenuDialog : public ScreenClip {
   // Pauses, dims, pops in (0.25 s, elastic) and listens to its clicks.
   void opened() override;
   TextField* placeText() const { return place_; }
+  TextField* dayText() const { return day_; }
 
  protected:
   void setup() override;
@@ -28,6 +29,7 @@ class MenuDialog : public ScreenClip {
   // Hides the menu and opens the named sub-dialog over the dim layer.
   void toSubDialog(const std::string& sound, const std::string& dialogName);
   TextField* place_ = nullptr;
+  TextField* day_ = nullptr;
 };
 
 class WarningExitDialog : public ScreenClip {
