@@ -10,12 +10,15 @@
 #include "app/map_input.h"
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
+#include "platform/contextmenu.h"
 #include "platform/runtime.h"
+#include "platform/web.h"
 #include "platform/stage.h"
 #include "screens/hud/hud_bars.h"
 #include "screens/hud/menu_dialog.h"
 #include "screens/hud/navigator2.h"
 #include "screens/hud/title_flow.h"
+#include "screens/hud/title_screens.h"
 
 namespace pq {
 
@@ -39,6 +42,9 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
 }
 
 void startGame(Stage& stage, const RunOptions& opts) {
+  // The right-click menu carries one entry: the studio's site.
+  ContextMenu::get().clearItems();
+  ContextMenu::get().addItem("Quillmark", [] { openUrl(links::studioSite()); });
   auto app = makeGame(opts);
   stage.addChild(app);
 }

@@ -306,9 +306,9 @@ void TitleMenu::animateGhosts() {
     g->holder->scaleX = g->holder->scaleY = s;
     if (Button* b = button(n)) g->holder->colorTransform = b->colorTransform;
     g->holder->alpha = std::min(1.0, s * 1.5);
-    const auto* spec = std::find_if(std::begin(kMenuButtons), std::end(kMenuButtons),
+    const auto* layout = std::find_if(std::begin(kMenuButtons), std::end(kMenuButtons),
                                     [&](const MenuButtonSpec& b) { return n == b.name; });
-    g->holder->y = spec->y + spec->h / 2 + dy;
+    g->holder->y = layout->y + layout->h / 2 + dy;
   };
   if (f >= 2 && f < 27) {
     const int starts[] = {2, 5, 8, 11};
