@@ -9,7 +9,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/stable_vector.h"
 
 namespace pq {
 
@@ -74,10 +75,11 @@ class Value {
   Value(std::string_view s) : Value(std::string(s)) {}
 
   using Entry = std::pair<std::string, Value>;
-  // Deques, so a reference to an entry survives adding others
-  // (rec["new"] = rec["old"] is safe).
-  using Items = std::deque<Value>;
-  using Entries = std::deque<Entry>;
+  // Appending never moves existing entries, so a reference to one survives
+  // adding others (rec["new"] = rec["old"] and list[100] = list[0] are
+  // safe); an empty record or list allocates nothing.
+  using Items = StableVector<Value>;
+  using Entries = StableVector<Entry>;
 
   static Value point(double x, double y);
   static Value record();
