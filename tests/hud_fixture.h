@@ -72,11 +72,7 @@ class HudGame : public titletest::TitleGame {
   void loadDay(uint32_t day, const std::string& name = "SUNNY BAY") {
     titletest::storeSavedGame(folder.path(), name, day);
     toTitle();
-    click("btn_playGame");
-    waitForMenuRest();
-    click("btn_load");
-    waitForMenuRest();
-    click("btn_ok", flow->boxLoadGame.get());
+    loadStoredGame();
     waitForPlay();
   }
   // Frames until the day banner has run and the clock goes.

@@ -162,11 +162,7 @@ TEST(MenuDialog, YesLeavesForTheTitleWithoutSavingAndLeavesNothingBehind) {
     SCOPED_TRACE(round);
     const bool load = round < 2;
     if (load) {
-      g.click("btn_playGame");
-      g.waitForMenuRest();
-      g.click("btn_load");
-      g.waitForMenuRest();
-      g.click("btn_ok", g.flow->boxLoadGame.get());
+      g.loadStoredGame();
     } else {
       g.startNewGame("ROUND " + std::string(1, static_cast<char>('A' + round)));
     }
@@ -191,17 +187,7 @@ TEST(MenuDialog, YesLeavesForTheTitleWithoutSavingAndLeavesNothingBehind) {
     EXPECT_FALSE(g.warning()->visible);
     EXPECT_FALSE(g.flow->blackD->visible);
     EXPECT_FALSE(g.app->autoPaused);
-    EXPECT_EQ(g.app->numChildren(), children);
-    EXPECT_EQ(g.app->events.count(Eventku::AFTER_TICK), 0u);
-    EXPECT_EQ(g.app->events.count(Eventku::REMOVING_ALL), 0u);
-    EXPECT_EQ(g.app->events.count(Eventku::REMOVING_TILE), 0u);
-    EXPECT_FALSE(g.app->mainLoopAttached());
-    EXPECT_FALSE(g.app->tempLoopAttached());
-    EXPECT_FALSE(g.flow->startupWaitAttached());
-    EXPECT_LE(tweens().active(), tweensAtTitle + 2);
-    EXPECT_EQ(g.app->currentFrame(), 3);
-    EXPECT_TRUE(g.flow->mainMenuListening());
-    EXPECT_EQ(g.app->game["objects"]["Scenery"].size(), 0u);
+    titletest::expectBackAtTitleWithNothingLeft(g, children, tweensAtTitle);
     // Nothing was written on leaving: the stored resort is as it was, and a
     // new game's wiped store stays empty.
     if (load)

@@ -170,11 +170,7 @@ TEST(TitleFlow, LoadingResumesTheStoredResortWithItsFirstReport) {
   auto nav3 = std::make_shared<apptest::FakeNav3>();
   g.app->navigator3 = nav3;
   g.toTitle();
-  g.click("btn_playGame");
-  g.waitForMenuRest();
-  g.click("btn_load");
-  g.waitForMenuRest();
-  g.click("btn_ok", g.flow->boxLoadGame.get());
+  g.loadStoredGame();
   g.waitForPlay();
   EXPECT_EQ(g.app->playerName, "HARBOUR LIGHTS");
   EXPECT_TRUE(g.app->endTutorial);
@@ -212,11 +208,7 @@ TEST(TitleFlow, TenRoundsInAndOutLeaveNothingBehind) {
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
     if (round < 5) {
-      g.click("btn_playGame");
-      g.waitForMenuRest();
-      g.click("btn_load");
-      g.waitForMenuRest();
-      g.click("btn_ok", g.flow->boxLoadGame.get());
+      g.loadStoredGame();
     } else {
       g.startNewGame("ROUND " + std::string(1, static_cast<char>('A' + round)));
     }
@@ -227,17 +219,7 @@ TEST(TitleFlow, TenRoundsInAndOutLeaveNothingBehind) {
     g.flow->BackToCover();
     g.waitForMenuRest();
     EXPECT_TRUE(map.expired());
-    EXPECT_EQ(g.app->numChildren(), children);
-    EXPECT_EQ(g.app->events.count(Eventku::AFTER_TICK), 0u);
-    EXPECT_EQ(g.app->events.count(Eventku::REMOVING_ALL), 0u);
-    EXPECT_EQ(g.app->events.count(Eventku::REMOVING_TILE), 0u);
-    EXPECT_FALSE(g.app->mainLoopAttached());
-    EXPECT_FALSE(g.app->tempLoopAttached());
-    EXPECT_FALSE(g.flow->startupWaitAttached());
-    EXPECT_LE(tweens().active(), tweensAtTitle + 2);
-    EXPECT_EQ(g.app->currentFrame(), 3);
-    EXPECT_TRUE(g.flow->mainMenuListening());
-    EXPECT_EQ(g.app->game["objects"]["Scenery"].size(), 0u);
+    expectBackAtTitleWithNothingLeft(g, children, tweensAtTitle);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "app/application.h"
 #include "app/start.h"
 #include "app_harness.h"
+#include "pack/eventku.h"
+#include "platform/tween.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -158,6 +160,14 @@ class TitleGame {
     }
     click("btn_ok", flow->boxInputName.get());
   }
+  // Title menu -> Play -> Load -> OK: the stored resort is loaded.
+  void loadStoredGame() {
+    click("btn_playGame");
+    waitForMenuRest();
+    click("btn_load");
+    waitForMenuRest();
+    click("btn_ok", flow->boxLoadGame.get());
+  }
   // Up to play (the start-up wait over).
   void waitForPlay(int budget = 200) {
     for (int i = 0; i < budget && input->attached == attachedBefore_; ++i) step();
@@ -176,6 +186,23 @@ class TitleGame {
  private:
   int attachedBefore_ = 0;
 };
+
+// Back on the title menu after leaving the game screen, with nothing of the
+// game left: no map, listeners, loops or extra children, and no tweens
+// beyond the title's own (children and tweens as counted at the title).
+inline void expectBackAtTitleWithNothingLeft(TitleGame& g, int children, size_t tweensAtTitle) {
+  EXPECT_EQ(g.app->numChildren(), children);
+  EXPECT_EQ(g.app->events.count(Eventku::AFTER_TICK), 0u);
+  EXPECT_EQ(g.app->events.count(Eventku::REMOVING_ALL), 0u);
+  EXPECT_EQ(g.app->events.count(Eventku::REMOVING_TILE), 0u);
+  EXPECT_FALSE(g.app->mainLoopAttached());
+  EXPECT_FALSE(g.app->tempLoopAttached());
+  EXPECT_FALSE(g.flow->startupWaitAttached());
+  EXPECT_LE(tweens().active(), tweensAtTitle + 2);
+  EXPECT_EQ(g.app->currentFrame(), 3);
+  EXPECT_TRUE(g.flow->mainMenuListening());
+  EXPECT_EQ(g.app->game["objects"]["Scenery"].size(), 0u);
+}
 
 // A saved resort of the given day written into the store of a game.
 inline void storeSavedGame(const std::string& folder, const std::string& name, uint32_t day) {

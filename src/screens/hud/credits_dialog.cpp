@@ -163,14 +163,7 @@ CreditsDialog::CreditsDialog() {
 }
 
 void CreditsDialog::setup() {
-  auto panel = std::make_shared<Shape>([](Painter& p) {
-    p.translate(-CR_W / 2, -CR_H / 2);
-    drawPanel(p, CR_W, CR_H);
-    drawTitlePlate(p, CR_W / 2, -12, 180, 32);
-  });
-  panel->hitArea = Rect{-CR_W / 2, -CR_H / 2, CR_W, CR_H};
-  addChild(panel);
-  addText("title_t", buttonStyle(18), -CR_W / 2, -CR_H / 2 - 8, CR_W, 26, "CREDITS");
+  addDialogPanel(CR_W, CR_H, "CREDITS", 180, {}, true, "");
 
   auto mc = std::make_shared<Sprite>();
   mc->name = "creditMC";

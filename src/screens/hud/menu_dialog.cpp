@@ -57,17 +57,10 @@ void MenuDialog::setup() {
   bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
   addChild(bg);
 
-  auto panel = std::make_shared<Shape>([](Painter& p) {
-    p.translate(-MENU_W / 2, -MENU_H / 2);
-    drawPanel(p, MENU_W, MENU_H);
-    drawTitlePlate(p, MENU_W / 2, -12, 170, 32);
+  addDialogPanel(MENU_W, MENU_H, "MENU", 170, [](Painter& p) {
     drawWell(p, 32, 32, MENU_W - 64, 46, 8);
     drawDivider(p, 30, 254, MENU_W - 60);
   });
-  panel->name = "panel";
-  panel->hitArea = Rect{-MENU_W / 2, -MENU_H / 2, MENU_W, MENU_H};
-  addChild(panel);
-  addText("title_t", buttonStyle(18), -MENU_W / 2, -MENU_H / 2 - 8, MENU_W, 26, "MENU");
   // The resort and its day.
   place_ = addText("place_t", centered(titleStyle(17, 0x5A3F22)), -MENU_W / 2 + 36, -MENU_H / 2 + 35, MENU_W - 72,
                    24, "");
@@ -147,20 +140,13 @@ WarningExitDialog::WarningExitDialog() {
 }
 
 void WarningExitDialog::setup() {
-  auto panel = std::make_shared<Shape>([](Painter& p) {
-    p.translate(-EXIT_W / 2, -EXIT_H / 2);
-    drawPanel(p, EXIT_W, EXIT_H);
-    drawTitlePlate(p, EXIT_W / 2, -12, 190, 32);
+  addDialogPanel(EXIT_W, EXIT_H, "EXIT GAME", 190, [](Painter& p) {
     p.save();
     p.translate(80, 104);
     p.scale(1.2, 1.2);
     drawExitSignpost(p);
     p.restore();
   });
-  panel->name = "panel";
-  panel->hitArea = Rect{-EXIT_W / 2, -EXIT_H / 2, EXIT_W, EXIT_H};
-  addChild(panel);
-  addText("title_t", buttonStyle(18), -EXIT_W / 2, -EXIT_H / 2 - 8, EXIT_W, 26, "EXIT GAME");
   TextStyle q = titleStyle(19, 0x5A3F22);
   q.wrapWidth = 220;
   addText("question_t", q, -EXIT_W / 2 + 148, -EXIT_H / 2 + 36, 224, 52,

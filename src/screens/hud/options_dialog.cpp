@@ -44,10 +44,7 @@ void OptionsDialog::setup() {
     layar->y = -240;
     addChild(layar);
   }
-  auto panel = std::make_shared<Shape>([](Painter& p) {
-    p.translate(-OPT_W / 2, -OPT_H / 2);
-    drawPanel(p, OPT_W, OPT_H);
-    drawTitlePlate(p, OPT_W / 2, -12, 180, 32);
+  addDialogPanel(OPT_W, OPT_H, "OPTIONS", 180, [](Painter& p) {
     drawDivider(p, 26, 112, OPT_W - 52);
     // Speaker icons beside the sliders.
     for (double yy : {150.0, 196.0}) {
@@ -57,10 +54,6 @@ void OptionsDialog::setup() {
       p.restore();
     }
   });
-  panel->name = "panel";
-  panel->hitArea = Rect{-OPT_W / 2, -OPT_H / 2, OPT_W, OPT_H};
-  addChild(panel);
-  addText("title_t", buttonStyle(18), -OPT_W / 2, -OPT_H / 2 - 8, OPT_W, 26, "OPTIONS");
   TextStyle label = titleStyle(16, 0x5A3F22);
   addText("quality_label", label, -OPT_W / 2 + 28, -OPT_H / 2 + 34, 200, 22, "QUALITY");
   const double qx[] = {-138, -42, 54};

@@ -365,14 +365,8 @@ BoxInputName::BoxInputName() {
   x = 320;
   y = 262;
   addDimmedStage(*this);
-  addShape([](Painter& p) {
-    p.translate(-NAME_W / 2, -NAME_H / 2);
-    drawPanel(p, NAME_W, NAME_H);
-    drawTitlePlate(p, NAME_W / 2, -12, 230, 32);
-    drawWell(p, 34, 80, NAME_W - 68, 38, 8);
-  });
-  TextStyle ts = buttonStyle(18);
-  addText("title_t", ts, -NAME_W / 2, -NAME_H / 2 - 8, NAME_W, 26, "NAME YOUR RESORT");
+  addDialogPanel(NAME_W, NAME_H, "NAME YOUR RESORT", 230,
+                 [](Painter& p) { drawWell(p, 34, 80, NAME_W - 68, 38, 8); }, false, "");
   addText("hint_t", centered(bodyStyle(14)), -NAME_W / 2, -NAME_H / 2 + 40, NAME_W, 20,
           "What shall your island resort be called?");
   TextStyle is = titleStyle(21, 0x3A2A18);
@@ -420,18 +414,14 @@ BoxLoadGame::BoxLoadGame() {
   x = 320;
   y = 262;
   addDimmedStage(*this);
-  addShape([](Painter& p) {
-    p.translate(-LOAD_W / 2, -LOAD_H / 2);
-    drawPanel(p, LOAD_W, LOAD_H);
-    drawTitlePlate(p, LOAD_W / 2, -12, 220, 32);
+  addDialogPanel(LOAD_W, LOAD_H, "LOAD YOUR RESORT", 220, [](Painter& p) {
     p.save();
     p.translate(28, 42);
     p.rotate(-4);
     drawPostcard(p, 104, 78);
     p.restore();
     drawDivider(p, 150, 98, 160);
-  });
-  addText("title_t", buttonStyle(18), -LOAD_W / 2, -LOAD_H / 2 - 8, LOAD_W, 26, "LOAD YOUR RESORT");
+  }, false, "");
   addText("caption_t", bodyStyle(12, 0x8A6A48), -LOAD_W / 2 + 150, -LOAD_H / 2 + 40, 170, 16, "Your resort");
   TextField* pt = addText("player_t", titleStyle(20, 0x3A2A18), -LOAD_W / 2 + 150, -LOAD_H / 2 + 56, 172, 28, "");
   player_ = std::static_pointer_cast<TextField>(pt->shared_from_this());

@@ -232,6 +232,23 @@ Shape* ScreenClip::addShape(std::function<void(Painter&)> draw, double x, double
   return s.get();
 }
 
+Shape* ScreenClip::addDialogPanel(double w, double h, const std::string& title, double plateW,
+                                  std::function<void(Painter&)> more, bool catchesPointer,
+                                  const std::string& childName) {
+  Shape* panel = addShape([w, h, plateW, more = std::move(more)](Painter& p) {
+    p.translate(-w / 2, -h / 2);
+    art::drawPanel(p, w, h);
+    art::drawTitlePlate(p, w / 2, -12, plateW, 32);
+    if (more) more(p);
+  }, 0, 0, childName);
+  if (catchesPointer) {
+    panel->mouseEnabled = true;
+    panel->hitArea = Rect{-w / 2, -h / 2, w, h};
+  }
+  addText("title_t", art::buttonStyle(18), -w / 2, -h / 2 - 8, w, 26, title);
+  return panel;
+}
+
 Clip* ScreenClip::addClip(const ClipKind& kind, const std::string& childName, double x, double y) {
   auto c = makeClip(kind, childName);
   c->x = x;

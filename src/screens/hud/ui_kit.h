@@ -159,6 +159,13 @@ class ScreenClip : public Clip {
                      const std::string& text = "");
   Shape* addShape(std::function<void(Painter&)> draw, double x = 0, double y = 0, const std::string& childName = "");
   Clip* addClip(const ClipKind& kind, const std::string& childName, double x = 0, double y = 0);
+  // A dialog's framed w by h panel centred on the clip with its title
+  // `title_t` on a plate plateW wide; `more` draws the panel's own details
+  // (origin at the panel's top-left corner). A panel that catches the
+  // pointer keeps clicks from reaching what lies under it.
+  Shape* addDialogPanel(double w, double h, const std::string& title, double plateW,
+                        std::function<void(Painter&)> more = {}, bool catchesPointer = true,
+                        const std::string& childName = "panel");
   static void quiet(DisplayObject* o);
 
   void playSound(const std::string& id);
