@@ -62,7 +62,7 @@ TextStyle toastStyle(Color c) { return art::titleStyle(13.5, c); }
 
 // ---- AutoPausedClip ------------------------------------------------------------
 
-AutoPausedClip::AutoPausedClip() : ScreenClip(pausedKind()) {
+AutoPausedClip::AutoPausedClip() : PanelClip(pausedKind()) {
   name = "autoPausedClip";
   layer = layer::HUD;
   ensureSetup();
@@ -169,7 +169,7 @@ void PauseScreen::setVisible(bool on) {
 
 // ---- AutoSavedClip ---------------------------------------------------------------
 
-AutoSavedClip::AutoSavedClip() : ScreenClip(savedKind()) {
+AutoSavedClip::AutoSavedClip() : PanelClip(savedKind()) {
   name = "autoSavedClip";
   layer = layer::NOTICES;
   ensureSetup();

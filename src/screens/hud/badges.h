@@ -14,15 +14,13 @@ namespace pq {
 
 // Frame 1 at rest; "anim" from frame 2, resting at frame 6; "closed" from
 // frame 7, hidden at frame 12.
-class AutoPausedClip : public ScreenClip, public AutoPausedClipApi {
+class AutoPausedClip : public PanelClip<AutoPausedClipApi> {
  public:
   AutoPausedClip();
   void init(Application& m, bool flag = false) override;
   void callPlay() override;
   void closed() override;
   void hiding() override;
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;
@@ -46,7 +44,7 @@ class PauseScreen : public ScreenClip, public PanelApi {
 // hides). The text `isi_t` and the check mark `chk` are in the child `clip`
 // over the plate `bg_saved`; a failed save shows its text in the bad colour
 // with a warning sign `err` instead of the check mark, and stays up longer.
-class AutoSavedClip : public ScreenClip, public AutoSavedClipApi {
+class AutoSavedClip : public PanelClip<AutoSavedClipApi> {
  public:
   AutoSavedClip();
   static constexpr int HOLD_FRAME = 30;
@@ -70,8 +68,6 @@ class AutoSavedClip : public ScreenClip, public AutoSavedClipApi {
   void continueAnim() override;
   std::string currentLabel() const override { return Clip::currentLabel(); }
   void removingAll() override;
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;

@@ -31,7 +31,7 @@ class CountBadge : public Sprite {
   void isi(const std::string& text);
 };
 
-class BuildMenu : public ScreenClip, public ToolDialogApi {
+class BuildMenu : public PanelClip<ToolDialogApi> {
  public:
   struct Layout {
     double openX, y, closedX;
@@ -56,8 +56,6 @@ class BuildMenu : public ScreenClip, public ToolDialogApi {
   CountBadge* countBadge(const std::string& kind) const;
   TextField* priceText(const std::string& kind) const;
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
   // Life cycle: `init` keeps the game object and ends hidden at the closed x.
   void init(Application& m, bool flag = false) override;

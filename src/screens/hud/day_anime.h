@@ -11,7 +11,7 @@
 
 namespace pq {
 
-class DayAnime : public ScreenClip, public DayAnimeApi {
+class DayAnime : public PanelClip<DayAnimeApi> {
  public:
   DayAnime();
 
@@ -33,8 +33,6 @@ class DayAnime : public ScreenClip, public DayAnimeApi {
   void dayAnimeComplete();
   void removingAll() override;
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;

@@ -50,7 +50,7 @@ class SponsorCaption : public Clip {
   void hiding();
 };
 
-class Navigator1 : public ScreenClip, public Navigator1Api {
+class Navigator1 : public PanelClip<Navigator1Api> {
  public:
   Navigator1();
 
@@ -96,8 +96,6 @@ class Navigator1 : public ScreenClip, public Navigator1Api {
   // Runs the click handler as a pointer click on this part of the bar would.
   void clickOn(DisplayObject& target);
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;

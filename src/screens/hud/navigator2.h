@@ -26,7 +26,7 @@ class DialogFacility;
 class DialogScenery;
 class DialogTile;
 
-class Navigator2 : public ScreenClip, public Navigator2Api {
+class Navigator2 : public PanelClip<Navigator2Api> {
  public:
   Navigator2();
   ~Navigator2() override;
@@ -50,8 +50,6 @@ class Navigator2 : public ScreenClip, public Navigator2Api {
   DisplayObject* badge(const std::string& category) const;   // `new_` + category
   std::string shortName(const DisplayObject* tool) const;
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
   // Life cycle.
   void init(Application& m, bool flag = false) override;

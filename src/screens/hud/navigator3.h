@@ -33,7 +33,7 @@ class ClockJam : public Sprite {
   void showBlinking(bool on = true);
 };
 
-class Navigator3 : public ScreenClip, public Navigator3Api {
+class Navigator3 : public PanelClip<Navigator3Api> {
  public:
   Navigator3();
 
@@ -85,8 +85,6 @@ class Navigator3 : public ScreenClip, public Navigator3Api {
   void clickOn(DisplayObject& target);
   void hoverOn(DisplayObject* target);
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;

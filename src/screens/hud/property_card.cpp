@@ -83,7 +83,7 @@ void PropertyCard::callClose() {
   tweenSelf(0.5, {{"x", HIDDEN_X}, {"y", SHOWN_Y}, {"alpha", 0.0}}, o);
 }
 
-QuickDestroyNotice::QuickDestroyNotice() : ScreenClip(art::QuickDestroyNotice()) {
+QuickDestroyNotice::QuickDestroyNotice() : PanelClip(art::QuickDestroyNotice()) {
   name = "quickdestroyNotif";
   layer = layer::NOTICES;
   stop();

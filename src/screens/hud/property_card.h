@@ -16,7 +16,7 @@
 
 namespace pq {
 
-class PropertyCard : public ScreenClip, public PropertyCardApi {
+class PropertyCard : public PanelClip<PropertyCardApi> {
  public:
   PropertyCard();
   static constexpr double SHOWN_X = 565, SHOWN_Y = 335, HIDDEN_X = 700;
@@ -25,8 +25,6 @@ class PropertyCard : public ScreenClip, public PropertyCardApi {
   ClipPtr pic;      // one frame per placeable kind, chosen by label
   std::shared_ptr<Button> btn_back;
 
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
   void callDefault() override;
   void callOpen() override;
   void callClose() override;
@@ -41,11 +39,9 @@ class PropertyCard : public ScreenClip, public PropertyCardApi {
   std::function<void()> onBack_;
 };
 
-class QuickDestroyNotice : public ScreenClip, public QuickDestroyNotifApi {
+class QuickDestroyNotice : public PanelClip<QuickDestroyNotifApi> {
  public:
   QuickDestroyNotice();
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
   void showing() override { visible = true; }
   void hiding() override { visible = false; }
 

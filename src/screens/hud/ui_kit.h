@@ -235,6 +235,17 @@ std::shared_ptr<Button> closeButton(const std::string& instanceName = "btn_close
 
 // ---- Shared screens --------------------------------------------------------
 
+// A screen clip that is also the game object's view of a panel (an
+// interface of app/panels.h): the panel is shown exactly when the clip is
+// visible.
+template <class Api>
+class PanelClip : public ScreenClip, public Api {
+ public:
+  using ScreenClip::ScreenClip;
+  bool isVisible() const override { return visible; }
+  void setVisible(bool on) override { visible = on; }
+};
+
 // `blackD` / `blackD2`: the whole stage dimmed; it takes the clicks so the
 // screen below does not.
 class DimLayer : public ScreenClip, public PanelApi {
@@ -247,14 +258,12 @@ class DimLayer : public ScreenClip, public PanelApi {
 // The one tooltip `balonD`: isi(text, right) shows one line or two (split
 // at "\n"; a third line is not shown) to the right of its origin or, with
 // right false, to its left. It never takes the mouse.
-class Tooltip : public ScreenClip, public TooltipApi {
+class Tooltip : public PanelClip<TooltipApi> {
  public:
   Tooltip();
   void init(Application& m, bool flag = false) override;
   void isi(const std::string& text = "", bool right = true) override;
   void hiding() override;
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
 
  protected:
   void setup() override;
@@ -274,14 +283,12 @@ class Cover : public ScreenClip, public CoverApi {
 };
 
 // The please-wait screen with its one text child `desc`.
-class WaitScreen : public ScreenClip, public WaitLayarApi {
+class WaitScreen : public PanelClip<WaitLayarApi> {
  public:
   explicit WaitScreen(const std::string& instanceName = "waitLayar");
   void showing() override;
   void showing2(const std::string& text) override;
   void hiding() override;
-  bool isVisible() const override { return visible; }
-  void setVisible(bool on) override { visible = on; }
   TextField* desc() const { return desc_.get(); }
 
  private:
