@@ -14,6 +14,7 @@
 
 #include "map_fixture.h"
 #include "pack/instance/temporary_object.h"
+#include "screens/hud/navigator2.h"
 
 namespace pq::buildtest {
 
@@ -150,5 +151,17 @@ class BuildGame {
   std::shared_ptr<Card> card;
   std::shared_ptr<Arrivals> arrivals;
 };
+
+// A click on a build menu entry, as the toolbar receives it.
+inline void clickEntry(Navigator2& nav, const std::string& menu, const std::string& entry) {
+  auto dialog = std::make_shared<Sprite>();
+  dialog->name = menu;
+  auto button = std::make_shared<Sprite>();
+  button->name = entry;
+  dialog->addChild(button);
+  MouseEvent e{MouseEventType::Click};
+  e.target = button.get();
+  nav.clickOnNavigator2Dialog(e);
+}
 
 }  // namespace pq::buildtest

@@ -51,18 +51,6 @@ TEST(BuildMoney, CheckMoneyPassesAtTheAmountAndFailsBelowIt) {
   EXPECT_TRUE(b.notes().banners.empty());
 }
 
-// A click on a build menu entry, as the toolbar receives it.
-void clickEntry(Navigator2& nav, const std::string& menu, const std::string& entry) {
-  auto dialog = std::make_shared<Sprite>();
-  dialog->name = menu;
-  auto button = std::make_shared<Sprite>();
-  button->name = entry;
-  dialog->addChild(button);
-  MouseEvent e{MouseEventType::Click};
-  e.target = button.get();
-  nav.clickOnNavigator2Dialog(e);
-}
-
 TEST(BuildMoney, MenuClickWithTooLittleMoneyShowsTheBannerAndStartsNothing) {
   apptest::TempFolder folder;
   BuildGame b(folder.path());

@@ -16,14 +16,7 @@ class Session {
   // Opens a build menu with its tool and clicks one of its entries.
   void choose(const std::string& tool, const std::string& menu, const std::string& entry) {
     nav->selectNavigator(nav->tool(tool));
-    auto dialog = std::make_shared<Sprite>();
-    dialog->name = menu;
-    auto button = std::make_shared<Sprite>();
-    button->name = entry;
-    dialog->addChild(button);
-    MouseEvent e{MouseEventType::Click};
-    e.target = button.get();
-    nav->clickOnNavigator2Dialog(e);
+    clickEntry(*nav, menu, entry);
   }
   // A frame of the game with its tweens (the card slides on them).
   void frame() {
