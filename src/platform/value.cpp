@@ -284,6 +284,20 @@ const Value& Value::operator[](const std::string& key) const {
   return kNull;
 }
 
+Value& Value::slot(const std::string& key) {
+  RecordData& r = recordData(true);
+  if (Value* v = r.find(key)) return *v;
+  if (r.frozen) throw ValueError("unknown key \"" + key + "\"");
+  return r.add(key, Value());
+}
+
+Value& Value::set(const std::string& key, Value v) {
+  Value& e = slot(key);
+  if (frozen()) throw ValueError("write into a frozen value");
+  e = std::move(v);
+  return e;
+}
+
 const Value& Value::at(const std::string& key) const {
   const RecordData* r = recordDataConst();
   if (!r) throw ValueError("value is not a record (key \"" + key + "\")");
@@ -329,6 +343,25 @@ Value& Value::operator[](int index) {
     items.resize(static_cast<size_t>(index) + 1);
   }
   return items[static_cast<size_t>(index)];
+}
+
+Value& Value::slot(int index) {
+  if (type_ == Type::Null) *this = list();
+  if (type_ != Type::List) notList();
+  if (index < 0) throw ValueError("negative list index");
+  auto& items = list_->items;
+  if (static_cast<size_t>(index) >= items.size()) {
+    if (list_->frozen) throw ValueError("list index out of range");
+    items.resize(static_cast<size_t>(index) + 1);
+  }
+  return items[static_cast<size_t>(index)];
+}
+
+Value& Value::set(int index, Value v) {
+  Value& e = slot(index);
+  if (frozen()) throw ValueError("write into a frozen value");
+  e = std::move(v);
+  return e;
 }
 
 const Value& Value::operator[](int index) const {

@@ -124,6 +124,15 @@ class Value {
   const Value& operator[](const char* key) const { return (*this)[std::string(key)]; }
   // Like the const read, but an unknown key is always an error.
   const Value& at(const std::string& key) const;
+  // Writes. set() stores a value under a key (a null value becomes a record
+  // first) and returns the stored entry; slot() is the entry itself, created
+  // as null when missing, for writes in place (nested sets, push, +=). Reads
+  // go through the const operator[], which never adds a key.
+  Value& set(const std::string& key, Value v);
+  Value& slot(const std::string& key);
+  // The same for list entries; a list grows to hold the index.
+  Value& set(int index, Value v);
+  Value& slot(int index);
   bool has(const std::string& key) const;
   void erase(const std::string& key);
   std::vector<std::string> keys() const;
