@@ -44,6 +44,11 @@ void Painter::restore() { cairo_restore(impl_->cr); }
 void Painter::translate(double dx, double dy) { cairo_translate(impl_->cr, dx, dy); }
 void Painter::scale(double sx, double sy) { cairo_scale(impl_->cr, nonZero(sx), nonZero(sy)); }
 void Painter::rotate(double degrees) { cairo_rotate(impl_->cr, degrees * DEG); }
+void Painter::transform(const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_transform(impl_->cr, &cm);
+}
 
 void Painter::newPath() { cairo_new_path(impl_->cr); }
 void Painter::moveTo(double x, double y) { cairo_move_to(impl_->cr, x, y); }
@@ -152,6 +157,13 @@ void Painter::setRoundJoins(bool on) {
 }
 
 void Painter::clipPath() { cairo_clip(impl_->cr); }
+
+void Painter::beginLayer() { cairo_push_group(impl_->cr); }
+
+void Painter::endLayer(double alpha) {
+  cairo_pop_group_to_source(impl_->cr);
+  cairo_paint_with_alpha(impl_->cr, std::clamp(alpha, 0.0, 1.0));
+}
 
 void Painter::text(const std::string& s, double x, double y, const TextStyle& style, bool markup) {
   if (s.empty()) return;

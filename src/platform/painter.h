@@ -54,6 +54,8 @@ class Painter {
   void translate(double dx, double dy);
   void scale(double sx, double sy);
   void rotate(double degrees);
+  // Applies m after the current transform (shears for text on slanted faces).
+  void transform(const Matrix& m);
 
   // Paths.
   void newPath();
@@ -79,6 +81,10 @@ class Painter {
   void setRoundJoins(bool on);
   // Restricts later painting to the current path.
   void clipPath();
+  // Painting between these goes to a layer of its own, composited at
+  // `alpha` when the layer ends (a faded group, overlaps painted once).
+  void beginLayer();
+  void endLayer(double alpha = 1);
 
   // Text drawn with its top-left corner (or top-centre, top-right by
   // alignment) at (x, y). Markup: see TextField::setHtml.
