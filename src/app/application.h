@@ -496,6 +496,11 @@ class Application : public Clip {
   void hitungPopularity(bool fullRecount = false) { progression->hitungPopularity(fullRecount); }
   double popularityVisitor() const { return progression->popularityVisitor(*this); }
   void hitungTotalRP(bool fullRecount = false, uint32_t points = 0) { progression->hitungTotalRP(fullRecount, points); }
+  // The third argument changes nothing.
+  void updatePopularityBooth_onAdd(const std::string& category, const std::string& kind, bool = true) {
+    progression->updatePopularityBooth_onAdd(category, kind);
+  }
+  void updatePopularityLobby() { progression->updatePopularityLobby(); }
   void visitorFunction(bool daytime = true) { arrivals->visitorFunction(daytime); }
   void mobilFunction(bool daytime = true) { arrivals->mobilFunction(daytime); }
   void chanceSpecialVisitor(int kind, int facilities = 0) { arrivals->chanceSpecialVisitor(kind, facilities); }

@@ -26,6 +26,12 @@ class ProgressionRules {
   // The guests' part `Visitor` of `popularity`, at most 20.
   virtual double popularityVisitor(const Application& app);
   virtual void hitungTotalRP(bool fullRecount, uint32_t points) { (void)fullRecount, (void)points; }
+  // A building's popularity entry changed: its kind's list of `TempList_Pop`
+  // is ranked again and the popularity recomputed (the lobby: its own rule).
+  virtual void updatePopularityBooth_onAdd(const std::string& category, const std::string& kind) {
+    (void)category, (void)kind;
+  }
+  virtual void updatePopularityLobby() {}
   // The share of one tile kind (1..13) or plant kind (1..8) in the
   // popularity, recomputed from its count after a tile or plant came or went.
   virtual void updateTilePopularity_onAdd(int kind) { (void)kind; }

@@ -87,6 +87,27 @@ class MapGuest : public MapObject {
   // Never focused by the pointer while finished, entering a building or
   // inside a building or room.
   bool garbage = false, memasuki = false, insideBooth = false, insideRoom = false;
+
+  // What a building reads and writes of its customer: cash and the cash
+  // shown, the stay's bill taken at its first room entry, the raw mood, its
+  // percentage and face, the special flag, the ticks of the current service
+  // and its room.
+  int32_t money = 0, visual_money = 0, spending_temp = 0;
+  double mood = 0, persenMood = 0;
+  std::string smiley = "neutral";
+  bool special = false;
+  uint32_t boothUsed_counter = 0;
+  MapBooth* bookedRoom = nullptr;
+  Value collects = Value::list();  // the services it had, one entry each
+  // Cash changes by the amount; the shown cash then copies it (setShown) or
+  // moves by the amount too (addShown).
+  virtual void updateMoney(double amount, bool setShown = false, bool addShown = false) {
+    money = toInt32(money + amount);
+    if (setShown) visual_money = money;
+    if (addShown) visual_money = toInt32(visual_money + amount);
+  }
+  // A mood event of a building (the guest's own rule applies it).
+  virtual void boostMood(const std::string& kind, double value = 0) { (void)kind, (void)value; }
 };
 
 // A janitor as the pointer and the panel dispatch see it.

@@ -261,6 +261,22 @@ class Booth : public Sprite, public MapBooth {
   void RP_goto_facility(uint32_t v);
 
   // hours, levels, money
+  // The kind has staff (catalogue `sumStaff` above 0).
+  bool hasStaff() const;
+  // An entry of the catalogue record `REF`, null when the kind has none.
+  const Value& refEntry(const std::string& key) const;
+  // Adds to a number of a record (a missing entry counts as 0).
+  static void addTo(Value& rec, const std::string& key, double amount);
+  // The lobby's badge `notif`: shown while an upgrade is offered, frame 2
+  // while hovered.
+  void showLobbyNotif();
+  // Sorts the kind's free-room list of the map by `booked_price`.
+  void sortFreeRooms();
+  // Writes the popularity into `boothSort` and ranks it (the lobby: its own
+  // rule).
+  void pushPopularity();
+  // The guests' popularity sum `ValueUser` grows by a served face's value.
+  void addVisitorValue(const std::string& face, bool special);
 
  protected:
   // The kinds' `initial`: binds the catalogue entry and the children.
