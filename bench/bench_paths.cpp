@@ -40,13 +40,13 @@ class BenchBooth : public Sprite, public MapBooth {
     Value& game = m.main->game;
     ptile = cell;
     int id = game["ID"][kind_].i();
-    game["ID"][kind_] = id + 1;
+    game.slot("ID").set(kind_, id + 1);
     name = kind_ + "_" + std::to_string(id);
     rec_ = Value::record({{"jenis", kind_}, {"ptile", Value::point(cell.x, cell.y)}, {"ob", Value::link(this)}});
     if (list_ == "Lobby")
-      game["objects"]["Lobby"] = rec_;
+      game.slot("objects").set("Lobby", rec_);
     else
-      game["objects"][list_].push(rec_);
+      game.slot("objects").slot(list_).push(rec_);
     if (janitor_) {
       absoluteTargets = true;
       tpointAr.clear();
@@ -109,7 +109,7 @@ struct World {
     app = std::make_shared<Application>();
     app->mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
     app->loadDataGame(false);
-    app->game["EXPAND"] = 2;
+    app->game.set("EXPAND", 2);
     app->initializatinAreaMap(2);
     app->CatchMapSprite();
     app->MapSprite->initObject();
@@ -189,8 +189,8 @@ struct Reference {
         for (Point p : o->outPoint) r.outPoint.push(Value::point(p.x, p.y));
         for (int x = 0; x < 50; ++x)
           for (int y = 0; y < 50; ++y)
-            if (o->outPoint.MAP.has(x, y)) keys[std::to_string(x) + "_" + std::to_string(y)] = true;
-        r.outPoint["MAP"] = keys;
+            if (o->outPoint.MAP.has(x, y)) keys.set(std::to_string(x) + "_" + std::to_string(y), true);
+        r.outPoint.set("MAP", keys);
       }
       owners.push_back(r);
     }
@@ -208,12 +208,12 @@ struct Reference {
           if (!mapKeys->has(key) || !walk(grid, nx, ny) || !pred[key].isNull()) continue;
           queue.push(Value::point(nx, ny));
           ++tail;
-          pred[key] = Value::point(cx, cy);
+          pred.set(key, Value::point(cx, cy));
         } else {
           if (!walk(grid, nx, ny) || !pred[nx][ny].isNull()) continue;
           queue.push(Value::point(nx, ny));
           ++tail;
-          pred[nx][ny] = Value::point(cx, cy);
+          pred.slot(nx).set(ny, Value::point(cx, cy));
         }
       }
       if (head >= tail) break;
@@ -246,7 +246,7 @@ struct Reference {
           if (!walk(o.map, x, y)) continue;
           const Value& p = pred[x][y];
           if (p.isNull() || !walk(o.map, int(p.x()), int(p.y()))) continue;
-          go[std::to_string(x) + "_" + std::to_string(y)] = Value::point(sign(p.x() - x), sign(p.y() - y));
+          go.set(std::to_string(x) + "_" + std::to_string(y), Value::point(sign(p.x() - x), sign(p.y() - y)));
         }
       o.paths.push(pred);
       o.pathsGo.push(go);
@@ -257,17 +257,17 @@ struct Reference {
     for (size_t k = 0; k < o.outPoint.size(); ++k) {
       Value go = Value::record();
       Value pred = Value::record();
-      for (auto& [key, v] : keys.entries()) pred[key] = Value();
+      for (auto& [key, v] : keys.entries()) pred.set(key, Value());
       const Value& e = o.outPoint[k];
       search(o.map, int(e.x()), int(e.y()), pred, &keys);
       for (auto& [key, v] : keys.entries()) {
         const Value& p = pred[key];
         int x, y;
         if (p.isNull() || !parseCellKey(key, x, y, "") || !walk(o.map, x, y)) continue;
-        go[key] = Value::point(sign(p.x() - x), sign(p.y() - y));
+        go.set(key, Value::point(sign(p.x() - x), sign(p.y() - y)));
       }
-      o.pathsInside["go"].push(go);
-      o.pathsInside["paths"].push(pred);
+      o.pathsInside.slot("go").push(go);
+      o.pathsInside.slot("paths").push(pred);
     }
   }
 
@@ -278,7 +278,7 @@ struct Reference {
         if (!exit->detect) continue;
         o.map = co::cloning(globalGrid);
         for (auto [x, y] : {std::pair{10, 22}, std::pair{10, 23}, std::pair{9, 22}, std::pair{9, 23}})
-          o.map[x][y] = false;
+          o.map.slot(x).set(y, false);
       }
       findPath(o);
     }

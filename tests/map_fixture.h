@@ -88,16 +88,16 @@ class FakeBooth : public Sprite, public MapBooth {
       REC = record;
     } else {
       int id = game["ID"][kind_].i();
-      game["ID"][kind_] = id + 1;
+      game.slot("ID").set(kind_, id + 1);
       REC = Value::record({{"jenis", kind_}, {"ptile", Value::point(cell.x, cell.y)}, {"id", id}});
       if (category_ == "Lobby")
-        game["objects"]["Lobby"] = REC;
+        game.slot("objects").set("Lobby", REC);
       else
-        game["objects"][category_].push(REC);
+        game.slot("objects").slot(category_).push(REC);
       if (category_ != "Lobby") main_->adaPathBaru = true;
     }
     name = kind_ + "_" + std::to_string(REC["id"].i());
-    REC["ob"] = Value::link(this);
+    REC.set("ob", Value::link(this));
     map = m.map.walkable;
     searchInside = true;
     outPoint.clear();
@@ -128,11 +128,11 @@ class FakeBooth : public Sprite, public MapBooth {
     x = 24 * (cell.y - cell.x);
     y = -12 * (cell.x + cell.y);
     m.objContainer->addChild(shared_from_this());
-    main_->events.on(Eventku::AUTO_SAVED, this, [this] { REC["ob"] = Value(); });
-    main_->events.on(Eventku::END_SAVED, this, [this] { REC["ob"] = Value::link(this); });
+    main_->events.on(Eventku::AUTO_SAVED, this, [this] { REC.set("ob", Value()); });
+    main_->events.on(Eventku::END_SAVED, this, [this] { REC.set("ob", Value::link(this)); });
     main_->events.on(Eventku::REMOVING_ALL, this, [this] {
       main_->events.offAll(this);
-      REC["ob"] = Value();
+      REC.set("ob", Value());
     });
   }
 
@@ -174,13 +174,13 @@ class FakeGuest : public Sprite, public MapGuest {
                      : Value::record({{"jenis", kind}, {"dummy", passerBy}, {"car", byCar}, {"vtile", Value::point(8, 3)}});
     vtile = {REC["vtile"].x(), REC["vtile"].y()};
     name = "visitor_" + std::to_string(++count());
-    REC["ob"] = Value::link(this);
+    REC.set("ob", Value::link(this));
     if (!fromRecord) m.visitors.push(REC);
     kinds().push_back(kind);
     m.objContainer->addChild(shared_from_this());
     main_ = m.main;
-    main_->events.on(Eventku::AUTO_SAVED, this, [this] { REC["ob"] = Value(); });
-    main_->events.on(Eventku::END_SAVED, this, [this] { REC["ob"] = Value::link(this); });
+    main_->events.on(Eventku::AUTO_SAVED, this, [this] { REC.set("ob", Value()); });
+    main_->events.on(Eventku::END_SAVED, this, [this] { REC.set("ob", Value::link(this)); });
   }
   ~FakeGuest() override {
     if (main_) main_->events.offAll(this);
@@ -274,7 +274,7 @@ class MapGame {
     a.ClearData();
     a.loadDataGame(false);
     a.playerName = "MAP TEST";
-    a.game["EXPAND"] = level;
+    a.game.set("EXPAND", level);
     a.initializatinAreaMap(static_cast<uint32_t>(level));
     h->enterGameScreen();
     a.MapSprite->createObjectRecord();

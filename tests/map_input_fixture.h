@@ -271,7 +271,7 @@ class InputGame {
     w->name = "visitor_t" + std::to_string(++walkers);
     w->put(cell);
     map().objContainer->addChild(w);
-    app().game["visitors"].push(Value::record({{"ob", Value::link(w.get())}}));
+    app().game.slot("visitors").push(Value::record({{"ob", Value::link(w.get())}}));
     keep.push_back(w);
     return w;
   }
@@ -280,7 +280,7 @@ class InputGame {
     w->name = "janitor_t" + std::to_string(++walkers);
     w->put(cell);
     map().objContainer->addChild(w);
-    app().game["janitors"].push(Value::record({{"ob", Value::link(w.get())}}));
+    app().game.slot("janitors").push(Value::record({{"ob", Value::link(w.get())}}));
     keep.push_back(w);
     return w;
   }

@@ -120,7 +120,7 @@ TEST(AppClock, TickSplitsDayAndNightAndGatesArrivals) {
     auto arrivals = std::make_shared<FakeArrivals>();
     a.arrivals = arrivals;
     a.popularity_fix = 30;
-    a.game["SUM"]["Medical"] = 1;
+    a.game.slot("SUM").set("Medical", 1);
     a.lemparPath = c.pathPending;
     int siang = 0, malam = 0, tag = 0;
     a.events.on(Eventku::SIANG, &tag, [&] { ++siang; });
@@ -187,14 +187,15 @@ TEST(AppClock, SpecialGuestGate) {
     std::vector<std::unique_ptr<FakeBooth>> booths;
     for (uint32_t level : c.lodges) {
       booths.push_back(std::make_unique<FakeBooth>(level));
-      a.game["objects"]["Lodge"].push(Value::record({{"jenis", "Lodge"}, {"ob", Value::link(booths.back().get())}}));
+      a.game.slot("objects").slot("Lodge").push(
+          Value::record({{"jenis", "Lodge"}, {"ob", Value::link(booths.back().get())}}));
     }
     a.realTimeResort("Room");
     a.popularity_fix = c.popularity;
     a.star = c.star;
-    a.game["SUM"]["Medical"] = c.medical ? 1 : 0;
-    a.game["SUM"]["Minimarket"] = c.minimarket ? 1 : 0;
-    a.game["SUM"]["Pool"] = c.pool ? 1 : 0;
+    a.game.slot("SUM").set("Medical", c.medical ? 1 : 0);
+    a.game.slot("SUM").set("Minimarket", c.minimarket ? 1 : 0);
+    a.game.slot("SUM").set("Pool", c.pool ? 1 : 0);
     a.visitorSpecialFunction();
     EXPECT_EQ(arrivals->special, c.asked) << c.popularity << " " << c.star << " " << c.lodges.size();
   }
@@ -205,7 +206,7 @@ class FakeTrash : public Linkable, public LiveTrash {
   FakeTrash(Application& app, bool garbage) : app_(app), garbage_(garbage) {}
   bool trashGarbage() const override { return garbage_; }
   void isRemovedAndCleaned() override {
-    Value& piles = app_.game["sampah"];
+    Value& piles = app_.game.slot("sampah");
     for (size_t i = 0; i < piles.size(); ++i)
       if (piles[i]["ob"].linked() == this) piles.removeAt(static_cast<int>(i));
   }
@@ -223,7 +224,7 @@ TEST(AppClock, OneCollectedTrashPileGoesPerTick) {
   Application& a = *h.app;
   h.startNewGame();
   FakeTrash fresh(a, false), first(a, true), second(a, true);
-  for (FakeTrash* t : {&fresh, &first, &second}) a.game["sampah"].push(Value::record({{"ob", Value::link(t)}}));
+  for (FakeTrash* t : {&fresh, &first, &second}) a.game.slot("sampah").push(Value::record({{"ob", Value::link(t)}}));
   a.DoSomethingAfterTick();
   ASSERT_EQ(a.game["sampah"].size(), 2u);
   EXPECT_EQ(a.game["sampah"][1]["ob"].linked(), &second);

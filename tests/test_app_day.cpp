@@ -15,9 +15,9 @@ TEST(AppDay, WagesArePaidBelowZeroAndTheDeficitComesAfterTheSave) {
   Harness h(dir.path());
   Application& a = *h.app;
   h.startNewGame();
-  a.game["MISC"]["StaffSalary"] = 9000;
-  a.game["MISC"]["JanitorSalary"] = 1500;
-  a.game["MISC"]["Income"] = 300;
+  a.game.slot("MISC").set("StaffSalary", 9000);
+  a.game.slot("MISC").set("JanitorSalary", 1500);
+  a.game.slot("MISC").set("Income", 300);
   h.runUntilReport();
   EXPECT_EQ(a.money, -500);
   EXPECT_EQ(a.money_spend, 10500);
@@ -274,7 +274,7 @@ TEST(AppCounters, GuestsInsideTheResort) {
       outside(4, false, false, false);
   auto gone = std::make_unique<FakeGuest>(5, false, true, true);
   for (FakeGuest* g : {&single, &couple, &special, &outside, gone.get()})
-    a.game["visitors"].push(Value::record({{"ob", Value::link(g)}}));
+    a.game.slot("visitors").push(Value::record({{"ob", Value::link(g)}}));
   EXPECT_EQ(a.countVisitorInsideResort(), 4u);
   EXPECT_EQ(a.couples, 1u);
   EXPECT_EQ(a.countVisitorInsideResort(true), 1u);
@@ -300,13 +300,13 @@ TEST(AppCounters, LevelsAndCounts) {
   std::vector<std::unique_ptr<FakeBooth>> booths;
   auto add = [&](const char* list, const char* kind, uint32_t level) {
     booths.push_back(std::make_unique<FakeBooth>(level));
-    a.game["objects"][list].push(Value::record({{"jenis", kind}, {"ob", Value::link(booths.back().get())}}));
+    a.game.slot("objects").slot(list).push(Value::record({{"jenis", kind}, {"ob", Value::link(booths.back().get())}}));
   };
   for (int i = 0; i < 5; ++i) add("Cottage", "Cottage", 2);
   for (int i = 0; i < 12; ++i) add("Lodge", "Lodge", 3);
   add("Facility", "Gym", 3);
   add("Facility", "Medical", 1);
-  a.game["SUM"]["Gym"] = 1;
+  a.game.slot("SUM").set("Gym", 1);
   a.updateRealTime("Room", 0, "Cottage");
   EXPECT_EQ(a.jumlah_cottage, 5u);
   EXPECT_EQ(a.ifAdaRoomLevel(2, 12), 17u);  // 5 cottages, then up to 12 lodges
@@ -324,16 +324,16 @@ TEST(AppCounters, LevelsAndCounts) {
 
   auto nav1 = std::make_shared<FakeNav1>();
   a.navigator1 = nav1;
-  a.game["objects"]["JanitorRoom"].push(Value::record({{"jenis", "JanitorRoom"}}));
-  a.game["objects"]["JanitorRoom"].push(Value::record({{"jenis", "JanitorRoom"}}));
-  for (int i = 0; i < 5; ++i) a.game["janitors"].push(Value::record());
+  a.game.slot("objects").slot("JanitorRoom").push(Value::record({{"jenis", "JanitorRoom"}}));
+  a.game.slot("objects").slot("JanitorRoom").push(Value::record({{"jenis", "JanitorRoom"}}));
+  for (int i = 0; i < 5; ++i) a.game.slot("janitors").push(Value::record());
   a.realTimeResort("employee");
   EXPECT_EQ(nav1->texts["employee_t"], "2(5)");
   a.realTimeResort("Room");
   EXPECT_EQ(nav1->texts["room_t"], "17");
 
-  a.game["SUM"]["Hotdog"] = 2;
-  a.game["SUM"]["Taco"] = 1;
+  a.game.slot("SUM").set("Hotdog", 2);
+  a.game.slot("SUM").set("Taco", 1);
   EXPECT_EQ(a.countMinibooth(true), 2u);
   EXPECT_EQ(a.total_minibooth, 3u);
 }
@@ -351,7 +351,7 @@ TEST(AppCounters, GuestRatingWeight) {
   }
   h.startNewGame();
   a.popularity = 50;
-  a.game["MISC"]["ValueUser"] = 1;
+  a.game.slot("MISC").set("ValueUser", 1);
   a.CollectsOutResortValues(2, 120);
   const Value& misc = a.game["MISC"];
   EXPECT_EQ(misc["OutResort"].num(), 2);

@@ -19,13 +19,13 @@ using apptest::writeBytes;
 class FakeOwner : public Linkable {
  public:
   FakeOwner(Application& app, Value record, bool clearsLink = true) : app_(app), rec_(std::move(record)) {
-    rec_["ob"] = Value::link(this);
+    rec_.set("ob", Value::link(this));
     app_.events.on(Eventku::AUTO_SAVED, this, [this, clearsLink] {
-      rec_["saved_at"] = static_cast<double>(app_.day);
-      if (clearsLink) rec_["ob"] = Value();
+      rec_.set("saved_at", static_cast<double>(app_.day));
+      if (clearsLink) rec_.set("ob", Value());
       sawLinkDuringSave = false;
     });
-    app_.events.on(Eventku::END_SAVED, this, [this] { rec_["ob"] = Value::link(this); });
+    app_.events.on(Eventku::END_SAVED, this, [this] { rec_.set("ob", Value::link(this)); });
   }
   ~FakeOwner() override { app_.events.offAll(this); }
   Value& record() { return rec_; }
@@ -43,18 +43,18 @@ void populate(Application& a, std::vector<std::unique_ptr<FakeOwner>>& owners) {
     list.push(owners.back()->record());
   };
   for (int i = 0; i < 5; ++i)
-    own(a.game["tiles"], Value::record({{"jenis", 1 + i}, {"ptile", Value::point(12 + i, 20)}}));
-  own(a.game["objects"]["Cottage"],
+    own(a.game.slot("tiles"), Value::record({{"jenis", 1 + i}, {"ptile", Value::point(12 + i, 20)}}));
+  own(a.game.slot("objects").slot("Cottage"),
       Value::record({{"jenis", "Cottage"}, {"nama_tampil", "Sea \"View\" — 1"}, {"today_income", 120.5}}));
-  own(a.game["visitors"], Value::record({{"id", 3}, {"mood", 61.25}, {"tujuanList", Value::list({"Cottage_1"})}}));
-  own(a.game["janitors"], Value::record({{"id", 1}, {"target", Value::point(3, 4)}}));
-  own(a.game["sampah"], Value::record({{"jenis", 2}, {"ptile", Value::point(14, 22)}}));
-  own(a.game["notif"], Value::record({{"jenis", 5}, {"counter", 40}}));
-  own(a.game["objects"]["Mobil"], Value::record({{"jenis", "Bus"}, {"speed", 1.75}}));
-  a.game["objects"]["Scenery"]["Sum"][2] = 4;
-  a.game["objects"]["Scenery"]["Sub_Pop"][2] = 0.35;
-  a.game["MISC"]["ValueUser"] = 12.125;
-  a.game["UNLOCKED_new"]["PLANT_4"] = true;
+  own(a.game.slot("visitors"), Value::record({{"id", 3}, {"mood", 61.25}, {"tujuanList", Value::list({"Cottage_1"})}}));
+  own(a.game.slot("janitors"), Value::record({{"id", 1}, {"target", Value::point(3, 4)}}));
+  own(a.game.slot("sampah"), Value::record({{"jenis", 2}, {"ptile", Value::point(14, 22)}}));
+  own(a.game.slot("notif"), Value::record({{"jenis", 5}, {"counter", 40}}));
+  own(a.game.slot("objects").slot("Mobil"), Value::record({{"jenis", "Bus"}, {"speed", 1.75}}));
+  a.game.slot("objects").slot("Scenery").slot("Sum").set(2, 4);
+  a.game.slot("objects").slot("Scenery").slot("Sub_Pop").set(2, 0.35);
+  a.game.slot("MISC").set("ValueUser", 12.125);
+  a.game.slot("UNLOCKED_new").set("PLANT_4", true);
   a.drawName("Female");
 }
 
@@ -66,8 +66,8 @@ TEST(AppSave, SaveAtDayThreeReloadsAtMidnightOfDayFourAfterItsReport) {
     Harness h(dir.path());
     Application& a = *h.app;
     h.startNewGame("HARBOUR");
-    a.game["MISC"]["StaffSalary"] = 700;
-    a.game["MISC"]["JanitorSalary"] = 100;
+    a.game.slot("MISC").set("StaffSalary", 700);
+    a.game.slot("MISC").set("JanitorSalary", 100);
     h.runUntilDay(3);
     h.runUntilReport();
     EXPECT_EQ(a.day, 3u);
@@ -136,7 +136,7 @@ TEST(AppSave, NoLiveLinkReachesTheStoreAndLinksComeBack) {
   for (auto& o : owners) EXPECT_EQ(o->record()["ob"].linked(), o.get());
   EXPECT_TRUE(a.gameRecord["tiles"][0]["ob"].isNull());
   EXPECT_TRUE(a.gameRecord["tiles"][0]["ptile"].isPoint());
-  a.game["tiles"][0]["jenis"] = 99;
+  a.game.slot("tiles").slot(0).set("jenis", 99);
   EXPECT_EQ(a.gameRecord["tiles"][0]["jenis"].num(), 1);
   // Not saved: the run-time parts of the record.
   for (const char* k : {"map", "tabs", "destinationList", "tilesDat", "achievements", "likeSponsor"})
@@ -177,11 +177,11 @@ TEST(AppSave, LoadPutsMissionsIntoCatalogueOrder) {
   {
     Harness h(dir.path());
     h.startNewGame();
-    h.app->game["Missions"][5]["cleared"] = true;
+    h.app->game.slot("Missions").slot(5).set("cleared", true);
     h.app->autoSaved();
   }
   Value stored = Value::fromJson(readBytes(dir.path() + "/dataq.json"));
-  Value& missions = stored["gameRecord"]["Missions"];
+  const Value& missions = stored["gameRecord"]["Missions"];
   std::string clearedKey = missions[5]["initial"].text();
   // Reverse the list, drop one mission and add one the catalogue lacks.
   Value reversed = Value::list();
@@ -189,7 +189,7 @@ TEST(AppSave, LoadPutsMissionsIntoCatalogueOrder) {
   std::string dropped = reversed[10]["initial"].text();
   reversed.removeAt(10);
   reversed.push(Value::record({{"initial", "not_a_mission"}, {"cleared", true}, {"onsort", 0}}));
-  missions = reversed;
+  stored.slot("gameRecord").set("Missions", reversed);
   writeBytes(dir.path() + "/dataq.json", stored.toJson());
 
   Harness h(dir.path());
@@ -210,13 +210,13 @@ TEST(AppSave, LoadEdgeCases) {
     Harness h(dir.path());
     h.startNewGame();
     h.app->star = 11;
-    h.app->game["UNLOCKED_new"]["Extra"] = true;
-    h.app->game["likeQM"] = true;
+    h.app->game.slot("UNLOCKED_new").set("Extra", true);
+    h.app->game.set("likeQM", true);
     h.app->drawName("Staff");
     h.app->autoSaved();
   }
   Value stored = Value::fromJson(readBytes(dir.path() + "/dataq.json"));
-  stored["gameRecord"].erase("TempData");
+  stored.slot("gameRecord").erase("TempData");
   writeBytes(dir.path() + "/dataq.json", stored.toJson());
   Harness h(dir.path());
   ASSERT_TRUE(h.loadGame());
@@ -279,7 +279,7 @@ TEST(AppSave, ALinkLeftByItsOwnerFailsTheSaveAndKeepsThePreviousOne) {
   std::string before = readBytes(h.storePath());
   Value previous = a.gameRecord;
   FakeOwner careless(a, Value::record({{"jenis", 3}}), false);
-  a.game["visitors"].push(careless.record());
+  a.game.slot("visitors").push(careless.record());
   a.autoSaved();
   EXPECT_TRUE(a.lastSaveFailed);
   EXPECT_NE(a.lastSaveError.find("visitors"), std::string::npos) << a.lastSaveError;
@@ -331,7 +331,7 @@ TEST(AppSaveDamaged, FixturesAreSetAsideAndNotLoaded) {
   Value rec = Value::fromJson(valid);
   auto with = [&](const std::function<void(Value&)>& change) {
     Value copy = rec.clone();
-    change(copy["gameRecord"]);
+    change(copy.slot("gameRecord"));
     return copy.toJson();
   };
   std::string randomBytes;
@@ -344,25 +344,26 @@ TEST(AppSaveDamaged, FixturesAreSetAsideAndNotLoaded) {
       {"a list", "[1, 2, 3]"},
       {"another program's record", R"({"settings": {"volume": 3}})"},
       {"no saved game inside", R"({"gameRecord": 5})"},
-      {"day as text", with([](Value& g) { g["day"] = "three"; })},
-      {"day zero", with([](Value& g) { g["day"] = 0; })},
-      {"fractional money", with([](Value& g) { g["money"] = 10.5; })},
-      {"money beyond 32 bits", with([](Value& g) { g["money"] = 5e10; })},
-      {"expansion level 7", with([](Value& g) { g["EXPAND"] = 7; })},
-      {"star 12", with([](Value& g) { g["star"] = 12; })},
-      {"missions not a list", with([](Value& g) { g["Missions"] = Value::record(); })},
-      {"a mission without key", with([](Value& g) { g["Missions"][3].erase("initial"); })},
-      {"tiles holding a number", with([](Value& g) { g["tiles"].push(4); })},
+      {"day as text", with([](Value& g) { g.set("day", "three"); })},
+      {"day zero", with([](Value& g) { g.set("day", 0); })},
+      {"fractional money", with([](Value& g) { g.set("money", 10.5); })},
+      {"money beyond 32 bits", with([](Value& g) { g.set("money", 5e10); })},
+      {"expansion level 7", with([](Value& g) { g.set("EXPAND", 7); })},
+      {"star 12", with([](Value& g) { g.set("star", 12); })},
+      {"missions not a list", with([](Value& g) { g.set("Missions", Value::record()); })},
+      {"a mission without key", with([](Value& g) { g.slot("Missions").slot(3).erase("initial"); })},
+      {"tiles holding a number", with([](Value& g) { g.slot("tiles").push(4); })},
       {"objects missing", with([](Value& g) { g.erase("objects"); })},
-      {"scenery sums short", with([](Value& g) { g["objects"]["Scenery"]["Sum"].pop(); })},
-      {"MISC entry not a number", with([](Value& g) { g["MISC"]["Income"] = Value::list(); })},
-      {"a flag that is a number", with([](Value& g) { g["UNLOCKED"]["Cottage"] = 1; })},
-      {"a name pool of numbers", with([](Value& g) { g["TempData"]["ListName"]["Male"] = Value::list({1}); })},
-      {"tips queue of records", with([](Value& g) { g["Tips"]["NewOnList"].push(Value::record()); })},
-      {"not a number", with([](Value& g) { g["Cottage_booked"] = std::nan(""); })},
-      {"a newer version", with([](Value& g) { g["game_version"] = "1.2"; })},
+      {"scenery sums short", with([](Value& g) { g.slot("objects").slot("Scenery").slot("Sum").pop(); })},
+      {"MISC entry not a number", with([](Value& g) { g.slot("MISC").set("Income", Value::list()); })},
+      {"a flag that is a number", with([](Value& g) { g.slot("UNLOCKED").set("Cottage", 1); })},
+      {"a name pool of numbers",
+       with([](Value& g) { g.slot("TempData").slot("ListName").set("Male", Value::list({1})); })},
+      {"tips queue of records", with([](Value& g) { g.slot("Tips").slot("NewOnList").push(Value::record()); })},
+      {"not a number", with([](Value& g) { g.set("Cottage_booked", std::nan("")); })},
+      {"a newer version", with([](Value& g) { g.set("game_version", "1.2"); })},
       {"no version", with([](Value& g) { g.erase("game_version"); })},
-      {"a version that is no version", with([](Value& g) { g["game_version"] = "beta"; })},
+      {"a version that is no version", with([](Value& g) { g.set("game_version", "beta"); })},
   };
   for (const auto& [what, bytes] : fixtures) {
     SCOPED_TRACE(what);
@@ -370,7 +371,7 @@ TEST(AppSaveDamaged, FixturesAreSetAsideAndNotLoaded) {
   }
   // The untouched record and an older version still load.
   EXPECT_TRUE(tryLoad(dir.path(), valid, false));
-  EXPECT_TRUE(tryLoad(dir.path(), with([](Value& g) { g["game_version"] = "1.0"; }), false));
+  EXPECT_TRUE(tryLoad(dir.path(), with([](Value& g) { g.set("game_version", "1.0"); }), false));
 }
 
 // Every value of the saved record in turn replaced by values of other
@@ -397,8 +398,8 @@ TEST(AppSaveDamaged, NoShapeOrCutCrashesTheLoad) {
     for (const Value& r : replacements) {
       Value copy = rec.clone();
       Value* at = &copy;
-      for (size_t i = 0; i + 1 < p.size(); ++i) at = &(*at)[p[i]];
-      (*at)[p.back()] = r.clone();
+      for (size_t i = 0; i + 1 < p.size(); ++i) at = &at->slot(p[i]);
+      at->set(p.back(), r.clone());
       SCOPED_TRACE(p.back());
       if (tryLoad(dir.path(), copy.toJson(), false)) ++accepted;
     }

@@ -107,9 +107,9 @@ TEST(AppState, SecondNewGameStartsFromScratch) {
   h.startNewGame("FIRST");
   Application& a = *h.app;
   a.drawName("Male");
-  a.game["ID"]["Cottage"] = 9;
-  a.TempList_Pop["Room"]["Cottage"].push(1);
-  a.game["objects"]["Cottage"].push(Value::record({{"jenis", "Cottage"}}));
+  a.game.slot("ID").set("Cottage", 9);
+  a.TempList_Pop.slot("Room").slot("Cottage").push(1);
+  a.game.slot("objects").slot("Cottage").push(Value::record({{"jenis", "Cottage"}}));
 
   h.startNewGame("SECOND");
   EXPECT_EQ(a.game["ID"]["Cottage"].num(), 1);

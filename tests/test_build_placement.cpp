@@ -229,7 +229,7 @@ TEST_F(BuildPlacement, PropertyCardAndThePriceTested) {
 
   // A bought upgrade cuts the palm's price: the click tests the cut price,
   // the card still shows the catalogue's.
-  app().game["EXTRA"]["wallpaper"] = true;
+  app().game.slot("EXTRA").set("wallpaper", true);
   b->pick("PLANT_7");
   EXPECT_EQ(b->card->price, "$90");
   EXPECT_EQ(b->ghost().price, 72u);

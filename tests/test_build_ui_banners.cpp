@@ -53,8 +53,8 @@ class Banners {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
-  Value& belum() { return app->Notif_Temp["belum"]; }
-  Value& tampil() { return app->Notif_Temp["tampil"]; }
+  Value& belum() { return app->Notif_Temp.slot("belum"); }
+  Value& tampil() { return app->Notif_Temp.slot("tampil"); }
   Notif* banner(int record) { return app->game["notif"][record]["ob"].as<Notif>(); }
   bool onStage(Notif* b) { return b && b->parent() == app.get(); }
 
@@ -227,10 +227,10 @@ TEST(BuildUiBanners, SavedRecordsHoldNoLinkAndOnlyUnlocksComeBack) {
   // A later game loads those records: the unlock banners return with the
   // frames they had left; the rest return finished and are cleaned up.
   Value saved = Value::fromJson(json);
-  saved[1]["counter"] = 10;
+  saved.slot(1).set("counter", 10);
   Banners later;
   later.app->CallAutoPaused();
-  later.app->game["notif"] = saved;
+  later.app->game.set("notif", saved);
   for (const Value& r : saved.items()) later.app->createNotif(0, true, r);
   ASSERT_EQ(later.belum().size(), 2u);
   Notif* lodge = later.belum()[0].as<Notif>();

@@ -31,9 +31,9 @@ TEST(BuildUiMenus, AClickWithTooLittleMoneyShowsTheBannerAndStartsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry + " with " + std::to_string(c.money));
     BuildUi u(c.money);
-    u.app().game["UNLOCKED"]["PLANT_7"] = true;
+    u.app().game.slot("UNLOCKED").set("PLANT_7", true);
     if (c.wallpaper) {
-      u.app().game["EXTRA"]["wallpaper"] = true;
+      u.app().game.slot("EXTRA").set("wallpaper", true);
       u.nav->settingPrice("Scenery");
     }
     u.click(c.tool);
@@ -99,7 +99,7 @@ TEST(BuildUiMenus, PlantPricesFollowTheBoughtDiscounts) {
     SCOPED_TRACE(c.upgrade.empty() ? "nothing bought" : c.upgrade);
     BuildUi u;
     if (!c.upgrade.empty()) {
-      u.app().game["EXTRA"][c.upgrade] = true;
+      u.app().game.slot("EXTRA").set(c.upgrade, true);
       u.nav->settingPrice("Scenery");
     }
     DialogScenery& plants = *u.nav->dialog_scenery;
@@ -131,7 +131,7 @@ TEST(BuildUiMenus, OpeningShowsUnlockedKindsAsButtonsAndTheRestCovered) {
     EXPECT_EQ(buttons, kinds) << tool;
   }
   // Unlocked later, shown as a button the next time the menu opens.
-  u.app().game["UNLOCKED"]["Lodge"] = true;
+  u.app().game.slot("UNLOCKED").set("Lodge", true);
   u.click("room");
   EXPECT_TRUE(u.nav->dialog_room->button("Lodge")->visible);
   EXPECT_FALSE(u.nav->dialog_room->cover("Lodge")->visible);
@@ -142,9 +142,9 @@ TEST(BuildUiMenus, OpeningShowsUnlockedKindsAsButtonsAndTheRestCovered) {
 
 TEST(BuildUiMenus, EntryTooltips) {
   BuildUi u;
-  u.app().game["EXTRA"]["wallpaper"] = true;
+  u.app().game.slot("EXTRA").set("wallpaper", true);
   u.nav->settingPrice("Scenery");
-  u.app().game["UNLOCKED"]["PLANT_7"] = true;
+  u.app().game.slot("UNLOCKED").set("PLANT_7", true);
   struct Case {
     std::string tool, entry, text;
   };
@@ -177,7 +177,7 @@ TEST(BuildUiMenus, NewBadgesFollowTheUnlockFlags) {
   BuildUi u;
   DialogFacility& fac = *u.nav->dialog_facility;
   // An unlock while the menu is closed: the toolbar badge and the entry's.
-  u.app().game["UNLOCKED"]["Hotdog"] = true;
+  u.app().game.slot("UNLOCKED").set("Hotdog", true);
   u.nav->tampilkanNewIcon("Facility", "Hotdog");
   EXPECT_TRUE(u.nav->badge("Facility")->visible);
   EXPECT_TRUE(fac.newBadge("Hotdog")->visible);
@@ -212,7 +212,7 @@ TEST(BuildUiMenus, CountBadgesShowTheBuiltNumbers) {
   EXPECT_EQ(u.nav->dialog_room->countBadge("Lodge")->isi_t->text(), "0");
   EXPECT_EQ(u.nav->dialog_facility->countBadge("Sauna")->isi_t->text(), "2");
   // The game object's counters feed them.
-  u.app().game["SUM"]["Gym"] = 4;
+  u.app().game.slot("SUM").set("Gym", 4);
   u.app().updateRealTime("Facility", 1, "Gym");
   EXPECT_EQ(u.nav->dialog_facility->countBadge("Gym")->isi_t->text(), "5");
 }
@@ -231,10 +231,10 @@ TEST(BuildUiMenus, PropertyCardOfWhatIsBeingPlaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     BuildUi u;
-    u.app().game["UNLOCKED"]["Lodge"] = true;
-    u.app().game["UNLOCKED"]["PLANT_7"] = true;
+    u.app().game.slot("UNLOCKED").set("Lodge", true);
+    u.app().game.slot("UNLOCKED").set("PLANT_7", true);
     if (c.palm) {
-      u.app().game["EXTRA"]["wallpaper"] = true;
+      u.app().game.slot("EXTRA").set("wallpaper", true);
       u.nav->settingPrice("Scenery");
     }
     u.click(c.tool);

@@ -62,13 +62,13 @@ class Screens {
 TEST(BuildUiScreens, ToolbarMenusBannersAndCard) {
   Screens s;
   Application& a = s.g.app();
-  a.game["UNLOCKED_new"]["Room"] = true;
+  a.game.slot("UNLOCKED_new").set("Room", true);
   s.nav->checkNewOpen();
   s.nav->tampilkanNewIcon("Facility", "Hotdog");
-  a.game["UNLOCKED"]["Hotdog"] = true;
-  a.game["UNLOCKED"]["Lodge"] = true;
-  a.game["UNLOCKED"]["PLANT_4"] = true;
-  a.game["EXTRA"]["wallpaper"] = true;
+  a.game.slot("UNLOCKED").set("Hotdog", true);
+  a.game.slot("UNLOCKED").set("Lodge", true);
+  a.game.slot("UNLOCKED").set("PLANT_4", true);
+  a.game.slot("EXTRA").set("wallpaper", true);
   s.nav->settingPrice("Scenery");
   s.nav->updateData("Room", 3, "Cottage");
   s.nav->updateData("Facility", 1, "Sauna");

@@ -170,7 +170,7 @@ TEST(BuildUiToolbar, ExpandToolWaitsForItsUnlock) {
   EXPECT_EQ(u.expand->opens, 0);
   EXPECT_TRUE(u.sounds().empty());
 
-  u.app().game["UNLOCKED"]["Expand1"] = true;
+  u.app().game.slot("UNLOCKED").set("Expand1", true);
   u.nav->tampilkanNewIcon("Expand", "Expand1");
   EXPECT_FALSE(u.nav->cover("expand")->visible);
   EXPECT_TRUE(u.nav->badge("Expand")->visible);

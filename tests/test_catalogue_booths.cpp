@@ -155,11 +155,11 @@ TEST(CatalogueBooths, SelfCheckFindsBrokenDerivedValuesAndFrames) {
   Catalogue broken = serbi();
   broken.dataOb = serbi().dataOb.clone();
   Value booths = broken.dataOb["Booth"];
-  booths["Sauna"]["boostMood"]["canceled"][0][0] = 0.1;
-  booths["Pool"]["wall"] = 0;
-  booths["Bar"]["blok"] = 51 + 1;
-  booths["dataOb_typo"] = Value::record();
-  broken.dataOb["listing"][0] = "Lobby";
+  booths.slot("Sauna").slot("boostMood").slot("canceled").slot(0).set(0, 0.1);
+  booths.slot("Pool").set("wall", 0);
+  booths.slot("Bar").set("blok", 51 + 1);
+  booths.set("dataOb_typo", Value::record());
+  broken.dataOb.slot("listing").set(0, "Lobby");
   std::string report = selfCheck(broken);
   for (const char* expected : {"Booth.Sauna.boostMood.canceled", "Booth.Pool.wall", "Booth.Bar.blok",
                                "expected 21 kinds", "Lobby is not a facility kind", "facility Icecream missing"})

@@ -238,20 +238,26 @@ TEST(CatalogueGuests, JanitorPromotionAndWages) {
 using CatalogueGuestsChecks = pq::testing::FreshCatalogue;
 
 TEST_F(CatalogueGuestsChecks, ReportBrokenGuestValues) {
-  auto visitor = [](Catalogue& c) -> Value& { return c.dataOb["Visitor"]; };
+  auto visitor = [](Catalogue& c) -> Value& { return c.dataOb.slot("Visitor"); };
   expectReported({
-      {"Other not derived", [&](Catalogue& c) { visitor(c)["Visitor5"]["Other"].push("Golf"); }, "Visitor.Visitor5.Other"},
-      {"kind list off", [&](Catalogue& c) { visitor(c)["Lodge"].pop(); }, "Visitor.Lodge"},
-      {"couple of two men", [&](Catalogue& c) { visitor(c)["Visitor17"]["jenis2"] = 4; }, "jenis1 must be a man"},
-      {"weights fall", [&](Catalogue& c) { visitor(c)["Visitor3"]["likes"]["Facility"][1][1] = 20; },
+      {"Other not derived", [&](Catalogue& c) { visitor(c).slot("Visitor5").slot("Other").push("Golf"); },
+       "Visitor.Visitor5.Other"},
+      {"kind list off", [&](Catalogue& c) { visitor(c).slot("Lodge").pop(); }, "Visitor.Lodge"},
+      {"couple of two men", [&](Catalogue& c) { visitor(c).slot("Visitor17").set("jenis2", 4); },
+       "jenis1 must be a man"},
+      {"weights fall",
+       [&](Catalogue& c) { visitor(c).slot("Visitor3").slot("likes").slot("Facility").slot(1).set(1, 20); },
        "Visitor.Visitor3.likes.Facility"},
-      {"use times short", [&](Catalogue& c) { c.dataOb["usedTimer"]["Gym"].pop(); }, "usedTimer.Gym"},
-      {"timing list short", [&](Catalogue& c) { c.dataOb["jamBangun"].pop(); }, "dataOb.jamBangun"},
-      {"face band moved", [&](Catalogue& c) { c.dataOb["Smiley"]["happy"]["range_b"] = 85; }, "Smiley.happy"},
-      {"smiley copied", [&](Catalogue& c) { visitor(c)["Visitor9"]["smiley"] = c.dataOb["Smiley"].clone(); },
+      {"use times short", [&](Catalogue& c) { c.dataOb.slot("usedTimer").slot("Gym").pop(); }, "usedTimer.Gym"},
+      {"timing list short", [&](Catalogue& c) { c.dataOb.slot("jamBangun").pop(); }, "dataOb.jamBangun"},
+      {"face band moved", [&](Catalogue& c) { c.dataOb.slot("Smiley").slot("happy").set("range_b", 85); },
+       "Smiley.happy"},
+      {"smiley copied", [&](Catalogue& c) { visitor(c).slot("Visitor9").set("smiley", c.dataOb["Smiley"].clone()); },
        "Visitor.Visitor9.smiley"},
-      {"surname pools differ", [&](Catalogue& c) { visitor(c)["COUPLE_NAME"][0] = "Other"; }, "surname pools differ"},
-      {"name twice", [&](Catalogue& c) { c.dataOb["Employee"]["FIRSTNAME"][1] = "Arnold"; }, "Employee.FIRSTNAME"},
+      {"surname pools differ", [&](Catalogue& c) { visitor(c).slot("COUPLE_NAME").set(0, "Other"); },
+       "surname pools differ"},
+      {"name twice", [&](Catalogue& c) { c.dataOb.slot("Employee").slot("FIRSTNAME").set(1, "Arnold"); },
+       "Employee.FIRSTNAME"},
   });
 }
 

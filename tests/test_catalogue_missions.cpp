@@ -134,18 +134,19 @@ using CatalogueMissionsChecks = pq::testing::FreshCatalogue;
 
 TEST_F(CatalogueMissionsChecks, ReportBrokenMissions) {
   expectReported({
-      {"mission left out of the order", [](Catalogue& c) { c.Mission["listing"].removeAt(10); }, "Mission.listing"},
+      {"mission left out of the order", [](Catalogue& c) { c.Mission.slot("listing").removeAt(10); },
+       "Mission.listing"},
       {"order swapped",
        [](Catalogue& c) {
-         Value& l = c.Mission["listing"];
+         Value& l = c.Mission.slot("listing");
          Value first = l[0];
-         l[0] = l[1];
-         l[1] = first;
+         l.set(0, l[1]);
+         l.set(1, first);
        },
        "Mission.listing: not the mission records in their order"},
-      {"wrong final target", [](Catalogue& c) { c.Mission["complete_mission"]["batas"] = 93; },
+      {"wrong final target", [](Catalogue& c) { c.Mission.slot("complete_mission").set("batas", 93); },
        "Mission.complete_mission.batas"},
-      {"no bonus", [](Catalogue& c) { c.Mission["x_tree"]["bonus"] = 0; }, "Mission.x_tree.bonus"},
+      {"no bonus", [](Catalogue& c) { c.Mission.slot("x_tree").set("bonus", 0); }, "Mission.x_tree.bonus"},
       {"achievement lost", [](Catalogue& c) { c.Achievements.erase("acv_credit"); }, "Achievements: expected 15"},
   });
 }

@@ -179,20 +179,20 @@ using CatalogueProgressChecks = pq::testing::FreshCatalogue;
 
 TEST_F(CatalogueProgressChecks, ReportBrokenProgressValues) {
   expectReported({
-      {"shop order", [](Catalogue& c) { c.Extra_Upgrade["listing"][0] = "leaf"; }, "Extra_Upgrade.listing"},
-      {"offered twice", [](Catalogue& c) { c.Extra_Upgrade["level_3"].push("leaf"); }, "leaf offered twice"},
-      {"offered at the wrong star", [](Catalogue& c) { c.Extra_Upgrade["wifi"]["need_star"] = 8; },
+      {"shop order", [](Catalogue& c) { c.Extra_Upgrade.slot("listing").set(0, "leaf"); }, "Extra_Upgrade.listing"},
+      {"offered twice", [](Catalogue& c) { c.Extra_Upgrade.slot("level_3").push("leaf"); }, "leaf offered twice"},
+      {"offered at the wrong star", [](Catalogue& c) { c.Extra_Upgrade.slot("wifi").set("need_star", 8); },
        "wifi does not need 9 stars"},
-      {"unlocks the wrong kind", [](Catalogue& c) { c.Extra_Upgrade["wine"]["unlocked"] = "Gym"; },
+      {"unlocks the wrong kind", [](Catalogue& c) { c.Extra_Upgrade.slot("wine").set("unlocked", "Gym"); },
        "Extra_Upgrade.wine.unlocked"},
-      {"val on the wrong upgrade", [](Catalogue& c) { c.Extra_Upgrade["wine"]["val"] = 5; }, "wine: has a val"},
-      {"unknown unlock", [](Catalogue& c) { c.Unlocked["level_5"].push("Castle"); }, "Castle"},
-      {"thresholds fall", [](Catalogue& c) { c.ResearchPoint["level_"][4] = 100; }, "ResearchPoint.level_"},
-      {"bonus not a sum", [](Catalogue& c) { c.ResearchPoint["bonusLevel"][6] = 8000; }, "bonusLevel[6]"},
-      {"eleventh star missing", [](Catalogue& c) { c.ResearchPoint["bonusRP"].pop(); }, "ResearchPoint.bonusRP"},
-      {"tip on no page", [](Catalogue& c) { c.Tips["listing"][20] = "moveStage"; }, "Tips.expandResort"},
+      {"val on the wrong upgrade", [](Catalogue& c) { c.Extra_Upgrade.slot("wine").set("val", 5); }, "wine: has a val"},
+      {"unknown unlock", [](Catalogue& c) { c.Unlocked.slot("level_5").push("Castle"); }, "Castle"},
+      {"thresholds fall", [](Catalogue& c) { c.ResearchPoint.slot("level_").set(4, 100); }, "ResearchPoint.level_"},
+      {"bonus not a sum", [](Catalogue& c) { c.ResearchPoint.slot("bonusLevel").set(6, 8000); }, "bonusLevel[6]"},
+      {"eleventh star missing", [](Catalogue& c) { c.ResearchPoint.slot("bonusRP").pop(); }, "ResearchPoint.bonusRP"},
+      {"tip on no page", [](Catalogue& c) { c.Tips.slot("listing").set(20, "moveStage"); }, "Tips.expandResort"},
       {"page without tip", [](Catalogue& c) { c.Tips.erase("visitorOld"); }, "no tip visitorOld"},
-      {"tip too long", [](Catalogue& c) { c.Tips["shortcut"] = "a\nb\nc\nd"; }, "Tips.shortcut"},
+      {"tip too long", [](Catalogue& c) { c.Tips.set("shortcut", "a\nb\nc\nd"); }, "Tips.shortcut"},
   });
 }
 

@@ -62,8 +62,8 @@ TEST(CatalogueTiles, FrameNumbersCountFromOne) {
   // The self-check finds a drawn kind with frame 0.
   Catalogue broken = serbi();
   broken.dataOb = serbi().dataOb.clone();
-  broken.dataOb["Tile"]["TILE_1"]["fr"] = 0;
-  broken.dataOb["Scenery"]["PLANT_7"]["fr"] = 0;
+  broken.dataOb.slot("Tile").slot("TILE_1").set("fr", 0);
+  broken.dataOb.slot("Scenery").slot("PLANT_7").set("fr", 0);
   std::string report = selfCheck(broken);
   EXPECT_NE(report.find("Tile.TILE_1.fr"), std::string::npos) << report;
   EXPECT_NE(report.find("Scenery.PLANT_7.fr"), std::string::npos) << report;
@@ -125,7 +125,7 @@ TEST(CatalogueTiles, PlantPricesUnderBoughtUpgrades) {
     Value extra = Value::record({{"leaf", false}, {"wallpaper", false}, {"sauce", false}, {"gardening", false}});
     std::string trace = t.plant;
     for (const char* k : t.bought) {
-      extra[k] = true;
+      extra.set(k, true);
       trace += std::string(" +") + k;
     }
     SCOPED_TRACE(trace);

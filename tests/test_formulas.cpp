@@ -109,7 +109,7 @@ TEST(Rumus, SpliceArrayObjectRemovesOnlyTheFirstMatch) {
                             Value(),  // a hole is skipped
                             Value::record({{"ob", Value::link(&plantB)}, {"n", 2}}),
                             Value::record({{"ob", Value::link(&plantA)}, {"n", 3}})});
-  list["Sum"] = 3;
+  list.set("Sum", 3);
 
   rumus::spliceArrayObject(list, Value::link(&plantA), "ob");
   ASSERT_EQ(list.size(), 3u);
@@ -256,14 +256,14 @@ TEST(Co, RoundDecNumber) {
 
 TEST(Co, CloningKeepsNamedMembersAndSharesNothing) {
   Value plants = Value::list({Value::record({{"sub", 4}})});
-  plants["Sum"] = 1;
-  plants["Sub_Pop"] = Value::record({{"PLANT_4", 1}});
+  plants.set("Sum", 1);
+  plants.set("Sub_Pop", Value::record({{"PLANT_4", 1}}));
   for (auto copyOf : {&co::cloning, &co::cloningRecord}) {
     Value copy = copyOf(plants);
     EXPECT_TRUE(copy.deepEquals(plants));
-    copy["Sum"] = 5;
-    copy["Sub_Pop"]["PLANT_4"] = 0;
-    copy[0]["sub"] = 9;
+    copy.set("Sum", 5);
+    copy.slot("Sub_Pop").set("PLANT_4", 0);
+    copy.slot(0).set("sub", 9);
     copy.push(1);
     EXPECT_EQ(plants["Sum"].num(), 1);
     EXPECT_EQ(plants["Sub_Pop"]["PLANT_4"].num(), 1);

@@ -319,13 +319,13 @@ TEST(HudTopBar, UpgradeBadgesLightOnlyForBuildingsThatCanBeUpgraded) {
   for (Case c : {Case{"Cottage", true, false, "room", true}, Case{"Lodge", true, false, "room", true},
                  Case{"Cottage", false, false, "room", false}, Case{"Facility", true, true, "facility", false},
                  Case{"Facility", true, false, "facility", true}}) {
-    Value& objects = g.app->game["objects"];
-    for (const char* k : {"Cottage", "Lodge", "Facility"}) objects[k] = Value::list();
+    Value& objects = g.app->game.slot("objects");
+    for (const char* k : {"Cottage", "Lodge", "Facility"}) objects.set(k, Value::list());
     FakeBooth booth(c.canUpgrade, c.minibooth);
-    objects[c.kind].push(Value::record({{"ob", Value::link(&booth)}}));
+    objects.slot(c.kind).push(Value::record({{"ob", Value::link(&booth)}}));
     g.nav1->checkMoreUpgrade(std::string(c.tab) == "room" ? "Room" : "Facility");
     EXPECT_EQ(g.nav1->notifOf(c.tab)->visible, c.lit) << c.kind << " " << c.canUpgrade << c.minibooth;
-    objects[c.kind] = Value::list();
+    objects.set(c.kind, Value::list());
   }
 }
 

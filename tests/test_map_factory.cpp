@@ -79,7 +79,7 @@ TEST_F(MapFactory, RebuildFromTheSavedRecordGivesTheSameMap) {
     m.creatingPlant(18, 13, 3);  // on grass
     m.creatingPlant(24, 24, 8);  // on sand
     m.map.tile(18, 21)->createSampah();
-    a.game["sampah"].push(Value::record({{"jenis", 2}, {"ptile", Value::point(18, 21)}}));
+    a.game.slot("sampah").push(Value::record({{"jenis", 2}, {"ptile", Value::point(18, 21)}}));
     m.updateFindingPath2(false);
     a.day = 3;
     a.SaveData();
@@ -112,11 +112,11 @@ TEST_F(MapFactory, DamagedRecordsAreSkippedAndKept) {
   MapGame g(folder.path());
   MapContainer& m = g.start(0);
   Value& game = g.app().game;
-  game["tiles"].push(Value::record({{"jenis", 99}, {"ptile", Value::point(20, 15)}}));
-  game["tiles"].push(Value::record({{"jenis", 1}, {"ptile", Value::point(-3, 1e9)}}));
-  game["objects"]["Scenery"].push(Value::record({{"jenis", 0}, {"ptile", Value::point(20, 16)}}));
-  game["objects"]["Scenery"].push(Value::record({{"jenis", 2}, {"ptile", "nowhere"}}));
-  game["objects"]["Cottage"].push(Value::record({{"jenis", "Castle"}, {"ptile", Value::point(20, 18)}}));
+  game.slot("tiles").push(Value::record({{"jenis", 99}, {"ptile", Value::point(20, 15)}}));
+  game.slot("tiles").push(Value::record({{"jenis", 1}, {"ptile", Value::point(-3, 1e9)}}));
+  game.slot("objects").slot("Scenery").push(Value::record({{"jenis", 0}, {"ptile", Value::point(20, 16)}}));
+  game.slot("objects").slot("Scenery").push(Value::record({{"jenis", 2}, {"ptile", "nowhere"}}));
+  game.slot("objects").slot("Cottage").push(Value::record({{"jenis", "Castle"}, {"ptile", Value::point(20, 18)}}));
   g.app().day = 2;
   g.app().SaveData();
   MapGame g2(folder.path());

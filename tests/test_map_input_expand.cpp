@@ -237,7 +237,7 @@ TEST_F(MapExpand, CarsOnTheFarRoadGoAndOthersStay) {
   Value cars = a().game["objects"]["Mobil"];
   if (!cars.isList()) {
     cars = Value::list();
-    a().game["objects"]["Mobil"] = cars;
+    a().game.slot("objects").set("Mobil", cars);
   }
   std::vector<std::shared_ptr<Car>> made;
   for (int lane : {4, 1, 4}) {

@@ -200,7 +200,7 @@ TEST_F(MapPlants, OnePlantPerCellAndTheCellBecomesUnwalkable) {
 }
 
 TEST_F(MapPlants, PricesFollowTheBoughtUpgrades) {
-  game()["EXTRA"]["wallpaper"] = true;
+  game().slot("EXTRA").set("wallpaper", true);
   int32_t money = app().money;
   m->creatingPlant(20, 15, 7);
   EXPECT_EQ(app().money, money - 72);

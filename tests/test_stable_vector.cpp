@@ -163,12 +163,12 @@ TEST(StableVector, IteratorsAreRandomAccess) {
 // while the write adds entries.
 TEST(StableVector, ValueEntriesSurviveGrowth) {
   Value rec;
-  rec["old"] = "kept text that lives on the heap";
-  for (int i = 0; i < 40; ++i) rec["k" + std::to_string(i)] = rec["old"];
+  rec.set("old", "kept text that lives on the heap");
+  for (int i = 0; i < 40; ++i) rec.set("k" + std::to_string(i), rec["old"]);
   EXPECT_EQ(rec["k39"].text(), "kept text that lives on the heap");
   Value list;
-  list[0] = Value::record({{"a", 1}});
-  list[100] = list[0];
+  list.set(0, Value::record({{"a", 1}}));
+  list.set(100, list[0]);
   EXPECT_EQ(list[100]["a"].i(), 1);
   EXPECT_EQ(list.size(), 101u);
   for (int i = 0; i < 30; ++i) list.push(list[i * 3]);

@@ -46,7 +46,7 @@ class StoreTest : public ::testing::Test {
   }
   static Value game(int day) {
     Value v = pq::fixture::makeSavedGame(30, 4, 3);
-    v["day"] = day;
+    v.set("day", day);
     return v;
   }
   static int dayIn(const std::string& path) { return Value::fromJson(slurp(path))["day"].i(); }
@@ -171,7 +171,7 @@ TEST_F(StoreTest, UnwritableValueOrFolderFailsCleanly) {
 
   pq::Linkable live;
   Value withLink = game(2);
-  withLink["ob"] = Value::link(&live);
+  withLink.set("ob", Value::link(&live));
   EXPECT_FALSE(s.write(withLink, &error));
   EXPECT_NE(error.find("serialise"), std::string::npos) << error;
   EXPECT_EQ(slurp(s.path()), before);

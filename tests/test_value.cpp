@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -61,10 +63,10 @@ TEST(ValueJson, PointsStayPointsAndNumbersKeepFractions) {
 TEST(ValueJson, NestedRecordsAndListsWithNamedMembers) {
   Value plants = Value::list({Value::record({{"sub", 4}, {"cell", Value::point(1, 2)}}),
                               Value::record({{"sub", 6}, {"tags", Value::list({"a", "b"})}})});
-  plants["Sum"] = 2;
-  plants["Sub_Pop"] = Value::record({{"PLANT_4", 1}, {"PLANT_6", 1}});
+  plants.set("Sum", 2);
+  plants.set("Sub_Pop", Value::record({{"PLANT_4", 1}, {"PLANT_6", 1}}));
   Value onlyNamed = Value::list();
-  onlyNamed["enter"] = 3;
+  onlyNamed.set("enter", 3);
   Value state = Value::record({{"Scenery", plants},
                                {"visitors", onlyNamed},
                                {"empty", Value::list()},
@@ -104,14 +106,14 @@ TEST(ValueJson, KeysStartingWithHashAreNotTags) {
   EXPECT_TRUE(loneBack["#point"].isList());
 
   Value named = Value::list({1});
-  named["#num"] = "inf";
+  named.set("#num", "inf");
   EXPECT_TRUE(roundTrip(named).deepEquals(named));
 }
 
 TEST(ValueJson, LargeRecordsKeepLookupsAfterEdits) {
   // Records past a dozen entries are indexed; lookups must survive erase and clone.
   Value rec = Value::record();
-  for (int i = 0; i < 40; ++i) rec["k" + std::to_string(i)] = i;
+  for (int i = 0; i < 40; ++i) rec.set("k" + std::to_string(i), i);
   rec.erase("k3");
   rec.erase("k20");
   Value back = roundTrip(rec.clone());
@@ -138,7 +140,7 @@ TEST(ValueRecordIndex, AgreesWithAPlainListThroughEdits) {
     const std::string k = "key" + std::to_string(keyOf(gen));
     const int o = op(gen);
     if (o < 70) {
-      rec[k] = step;
+      rec.set(k, step);
       if (auto it = at(k); it != model.end())
         it->second = step;
       else
@@ -149,7 +151,7 @@ TEST(ValueRecordIndex, AgreesWithAPlainListThroughEdits) {
     } else if (o < 99) {
       Value before = rec;
       rec = rec.clone();
-      before["only-in-the-old"] = 1;  // the copy keeps its own lookups
+      before.set("only-in-the-old", 1);  // the copy keeps its own lookups
     } else {
       rec.clear();
       model.clear();
@@ -170,7 +172,7 @@ TEST(ValueLink, LiveLinkRefusesToBeWrittenDeadLinkIsNull) {
   Value rec = Value::record({{"id", 7}});
   {
     pq::Linkable obj;
-    rec["ob"] = Value::link(&obj);
+    rec.set("ob", Value::link(&obj));
     Value nested = Value::list({Value::record({{"inner", rec}})});
     EXPECT_THROW(rec.toJson(), ValueError);
     EXPECT_THROW(nested.toJson(), ValueError);
@@ -186,18 +188,18 @@ TEST(ValueLink, LiveLinkRefusesToBeWrittenDeadLinkIsNull) {
 
 TEST(ValueClone, SharesNothingAndKeepsNamedMembers) {
   Value src = Value::list({Value::record({{"x", 1}, {"tags", Value::list({"a"})}}), Value::point(1, 2)});
-  src["Sum"] = Value::record({{"n", 1}});
+  src.set("Sum", Value::record({{"n", 1}}));
   Value alias = src;
   Value copy = src.clone();
   EXPECT_TRUE(copy.deepEquals(src));
   EXPECT_NE(copy.identity(), src.identity());
   EXPECT_EQ(alias.identity(), src.identity());
 
-  copy[0]["x"] = 99;
-  copy[0]["tags"].push("b");
-  copy[1] = Value::point(5, 5);
-  copy["Sum"]["n"] = 2;
-  copy["extra"] = true;
+  copy.slot(0).set("x", 99);
+  copy.slot(0).slot("tags").push("b");
+  copy.set(1, Value::point(5, 5));
+  copy.slot("Sum").set("n", 2);
+  copy.set("extra", true);
   copy.push(3);
 
   EXPECT_EQ(src.size(), 2u);
@@ -213,16 +215,16 @@ TEST(ValueClone, CopyOfAFrozenValueIsWritable) {
   frozen.freeze();
   Value copy = frozen.clone();
   EXPECT_FALSE(copy.frozen());
-  copy["list"].push(3);
-  copy["new"] = 1;
+  copy.slot("list").push(3);
+  copy.set("new", 1);
   EXPECT_EQ(frozen["list"].size(), 2u);
 }
 
 TEST(ValueFreeze, UnknownKeysAndWritesThrow) {
   Value cat = Value::record({{"price", Value::list({100, 200})}, {"name", "Cottage"}, {"sub", Value::record({{"a", 1}})}});
   Value named = Value::list({1});
-  named["Sum"] = 1;
-  cat["named"] = named;
+  named.set("Sum", 1);
+  cat.set("named", named);
   cat.freeze();
   const Value& ccat = cat;
 
@@ -233,25 +235,25 @@ TEST(ValueFreeze, UnknownKeysAndWritesThrow) {
 
   const std::vector<std::pair<const char*, std::function<void()>>> refused = {
       {"const unknown key", [&] { (void)ccat["missing"]; }},
-      {"mutable unknown key", [&] { (void)cat["missing"]; }},
+      {"slot of an unknown key", [&] { (void)cat.slot("missing"); }},
       {"at unknown key", [&] { (void)ccat.at("missing"); }},
       {"nested unknown key", [&] { (void)ccat["sub"]["b"]; }},
       {"list index past the end", [&] { (void)ccat["price"][2]; }},
-      {"mutable index past the end", [&] { (void)cat["price"][5]; }},
+      {"slot past the end", [&] { (void)cat.slot("price").slot(5); }},
       {"negative index", [&] { (void)ccat["price"][-1]; }},
-      {"push", [&] { cat["price"].push(1); }},
-      {"pop", [&] { cat["price"].pop(); }},
-      {"shift", [&] { cat["price"].shift(); }},
-      {"insert", [&] { cat["price"].insert(0, 1); }},
-      {"removeAt", [&] { cat["price"].removeAt(0); }},
-      {"resize", [&] { cat["price"].resize(1); }},
-      {"clear list", [&] { cat["price"].clear(); }},
-      {"clear record", [&] { cat["sub"].clear(); }},
+      {"push", [&] { cat.slot("price").push(1); }},
+      {"pop", [&] { cat.slot("price").pop(); }},
+      {"shift", [&] { cat.slot("price").shift(); }},
+      {"insert", [&] { cat.slot("price").insert(0, 1); }},
+      {"removeAt", [&] { cat.slot("price").removeAt(0); }},
+      {"resize", [&] { cat.slot("price").resize(1); }},
+      {"clear list", [&] { cat.slot("price").clear(); }},
+      {"clear record", [&] { cat.slot("sub").clear(); }},
       {"erase", [&] { cat.erase("name"); }},
-      {"new named member", [&] { cat["named"]["Other"] = 1; }},
+      {"new named member", [&] { cat.slot("named").set("Other", 1); }},
       {"named member of a list without any", [&] { (void)cat["price"]["Sum"]; }},
       {"const named member of a list without any", [&] { (void)ccat["price"]["Sum"]; }},
-      {"erase named member", [&] { cat["named"].erase("Sum"); }},
+      {"erase named member", [&] { cat.slot("named").erase("Sum"); }},
   };
   for (auto& [what, op] : refused) {
     SCOPED_TRACE(what);
@@ -270,7 +272,7 @@ TEST(ValueAssign, FromAPartOfItself) {
   EXPECT_EQ(v["name"].text(), "inner");
 
   Value rec = Value::record({{"child", Value::record({{"child", Value::point(1, 2)}})}});
-  rec = std::move(rec["child"]);
+  rec = std::move(rec.slot("child"));
   rec = rec["child"];
   EXPECT_TRUE(rec.isPoint());
   EXPECT_EQ(rec.y(), 2);
@@ -462,7 +464,7 @@ TEST(ValueJson, NestingStopsPastTwoHundredLevels) {
       EXPECT_THROW(v.toJson(), ValueError);
   }
   Value self = Value::record({{"a", 1}});
-  self["me"] = self;  // holds itself: refused, not written forever
+  self.set("me", self);  // holds itself: refused, not written forever
   EXPECT_THROW(self.toJson(), ValueError);
   self.erase("me");
 
@@ -477,7 +479,7 @@ TEST(ValueJson, NestingStopsPastTwoHundredLevels) {
 
 TEST(ValueJson, WrittenTextHasTheSavedForm) {
   Value named = Value::list({1, Value::list()});
-  named["n"] = Value::record();
+  named.set("n", Value::record());
   Value hashKeys = Value::record({{"#a", 1}, {"b", Value::list({1, 2})}, {"#", true}});
   const std::vector<std::pair<Value, std::string>> cases = {
       {Value(), "null"},
@@ -531,8 +533,8 @@ TEST(ValueJson, BytesThatAreNotUtf8AreReplacedWhenWritten) {
   Value twins = Value::record({{"k\xff", 1}, {"k\xfe", 2}});
   EXPECT_THROW(twins.toJson(), ValueError);
   Value named = Value::list();
-  named["k\xff"] = 1;
-  named["k" + bad] = 2;
+  named.set("k\xff", 1);
+  named.set("k" + bad, 2);
   EXPECT_THROW(named.toJson(), ValueError);
 }
 
@@ -635,10 +637,11 @@ TEST(ValueJson, FullSavedGameRoundTrips) {
 // Adding an entry must not invalidate a reference into the same container.
 TEST(ValueReferences, CopyIntoNewEntryOfSameContainer) {
   pq::Value rec = pq::Value::record();
-  for (int i = 0; i < 40; ++i) rec["k" + std::to_string(i)] = pq::Value::list({i, "text"});
-  rec["copy"] = rec["k0"];
+  for (int i = 0; i < 40; ++i) rec.set("k" + std::to_string(i), pq::Value::list({i, "text"}));
+  rec.set("copy", rec["k0"]);
   EXPECT_EQ(rec["copy"], rec["k0"]);
   pq::Value list = pq::Value::list({pq::Value("first")});
-  list[100] = list[0];
+  list.set(100, list[0]);
   EXPECT_EQ(list[100].text(), "first");
 }
+

@@ -129,7 +129,7 @@ void Application::removeSampahGarbages_All() {
     for (Value& rec : all)
       if (auto* pile = rec["ob"].as<LiveTrash>()) pile->isRemovedWithListeners();
   }
-  game["sampah"] = Value();
+  game.set("sampah", Value());
 }
 
 void Application::attachTempMainLoop() {

@@ -18,7 +18,7 @@ void Application::updateRealTime(const std::string& kind, double amount, const s
   if (kind == "money") {
     money = toInt32(static_cast<double>(money) + amount);
     if (sub == "bonus") {
-      Value& bonus = game["MISC"]["Bonus"];
+      Value& bonus = game.slot("MISC").slot("Bonus");
       bonus = bonus.num() + amount;
     }
     ubahNominal(money);
@@ -36,7 +36,7 @@ void Application::updateRealTime(const std::string& kind, double amount, const s
     CheckMissions("connect_tiles");
     CheckMissions("all_booth");
   } else if (kind == "Facility") {
-    Value& count = game["SUM"][sub];
+    Value& count = game.slot("SUM").slot(sub);
     count = count.num() + amount;
     navigator2->updateData("Facility", count.num(), sub);
     CheckMissions("x_facility");
@@ -129,8 +129,8 @@ void Application::gantiTeksMoney() { navigator3->setMoney(money_tampil); }
 
 void Application::CollectsVisitorValues() {
   double before = popularityVisitor();
-  Value& misc = game["MISC"];
-  game["popularity"]["Visitor"] = misc["ValueUser"].num() + misc["RateOutResort"].num();
+  const Value& misc = game["MISC"];
+  game.slot("popularity").set("Visitor", misc["ValueUser"].num() + misc["RateOutResort"].num());
   double after = popularityVisitor();
   popularity += after - before;
   hitungPopularity();
@@ -139,12 +139,12 @@ void Application::CollectsVisitorValues() {
 }
 
 void Application::CollectsOutResortValues(double count, double value) {
-  Value& misc = game["MISC"];
-  misc["OutResort"] = misc["OutResort"].num() + count;
-  misc["ValueOutResort"] = misc["ValueOutResort"].num() + value;
+  Value& misc = game.slot("MISC");
+  misc.set("OutResort", misc["OutResort"].num() + count);
+  misc.set("ValueOutResort", misc["ValueOutResort"].num() + value);
   double out = misc["OutResort"].num();
   // No rated guest yet: no average to take.
-  misc["RateOutResort"] = out != 0 ? misc["ValueOutResort"].num() / out * (pengaliValueUser() * 10) : 0.0;
+  misc.set("RateOutResort", out != 0 ? misc["ValueOutResort"].num() / out * (pengaliValueUser() * 10) : 0.0);
   CollectsVisitorValues();
 }
 
@@ -157,8 +157,8 @@ uint32_t Application::countVisitorInsideResort(bool couplesOnly) {
   couples = 0;
   Value regular = game["visitors_insideResort"];
   Value special = game["visitorsSpecial_insideResort"];
-  if (!regular.isList()) game["visitors_insideResort"] = regular = Value::list();
-  if (!special.isList()) game["visitorsSpecial_insideResort"] = special = Value::list();
+  if (!regular.isList()) game.set("visitors_insideResort", regular = Value::list());
+  if (!special.isList()) game.set("visitorsSpecial_insideResort", special = Value::list());
   // Guests that are gone leave the lists.
   for (Value* l : {&regular, &special})
     for (int i = static_cast<int>(l->size()) - 1; i >= 0; --i)

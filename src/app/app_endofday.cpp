@@ -57,8 +57,8 @@ void Application::continueDayGame() {
 void Application::reloadDayRecord() {
   RP_specialVisitorDayMobil = false;
   RP_visitorDayMobil = false;
-  Value& misc = game["MISC"];
-  for (const std::string& k : apptables::kMiscDaily) misc[k] = 0;
+  Value& misc = game.slot("MISC");
+  for (const std::string& k : apptables::kMiscDaily) misc.set(k, 0);
   money_spend = 0;
   janitorBubu = false;
   dispatch(Eventku::AFTER_RECLOAD);

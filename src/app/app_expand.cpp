@@ -7,8 +7,8 @@
 namespace pq {
 
 void Application::updateOtherExpend(const std::string& key, double amount) {
-  Value& misc = game["MISC"];
-  misc[key] = misc[key].num() + amount;
+  Value& misc = game.slot("MISC");
+  misc.set(key, misc[key].num() + amount);
 }
 
 void Application::acceptPurchaseExpand() {
@@ -23,7 +23,7 @@ void Application::acceptPurchaseExpand() {
   updateOtherExpend("Expand", price);
   PlaySound("coin1");
   CallAutoPaused();
-  game["EXPAND"] = level;
+  game.set("EXPAND", level);
   initializatinAreaMap(static_cast<uint32_t>(level));
   waitLayar->showing2("Expanding Resort To Level " + std::to_string(level + 1) + "\nArea (" + std::to_string(ROWS) +
                       " x " + std::to_string(COLS) + ")");
@@ -31,7 +31,7 @@ void Application::acceptPurchaseExpand() {
   const Value& add = serbi().ResearchPoint["addPoint"];
   const std::string rpKey = "Expand" + std::to_string(level);
   uint32_t points = add.has(rpKey) ? add[rpKey].u32() : 0;
-  Value& khusus = game["totalRP"]["Khusus"];
+  Value& khusus = game.slot("totalRP").slot("Khusus");
   khusus = khusus.num() + points;
   hitungTotalRP(false, points);
   progression->updateSubLain_Popularity(1);

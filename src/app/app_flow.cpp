@@ -43,8 +43,8 @@ Application::Application() : Clip(applicationKind()) {
   CreateNewVariables();
   gameRecord = Value::record();
   Notif_Temp = Value::list();
-  Notif_Temp["belum"] = Value::list();
-  Notif_Temp["tampil"] = Value::list();
+  Notif_Temp.set("belum", Value::list());
+  Notif_Temp.set("tampil", Value::list());
   guide = std::make_shared<SkipTutorial>(*this);
 }
 
@@ -102,8 +102,8 @@ void Application::DefaultUsedVars() {
   tempDrag = nullptr;
   autoTarget = nullptr;
   Notif_Temp = Value::list();
-  Notif_Temp["belum"] = Value::list();
-  Notif_Temp["tampil"] = Value::list();
+  Notif_Temp.set("belum", Value::list());
+  Notif_Temp.set("tampil", Value::list());
   Mission_Temp = Value::list();
   jeda_visitor = 0;
   maxjeda_visitor = 1;
@@ -128,10 +128,10 @@ void Application::CatchMapSprite() {
   for (size_t k = 0; k < tiles.size(); ++k) {
     const Value& cell = tiles[k]["ptile"];
     if (!cell.isPoint()) continue;
-    tilesDat["tile_" + std::to_string(toInt32(cell.x())) + "_" + std::to_string(toInt32(cell.y()))] =
-        static_cast<double>(k);
+    tilesDat.set("tile_" + std::to_string(toInt32(cell.x())) + "_" + std::to_string(toInt32(cell.y())),
+                 static_cast<double>(k));
   }
-  game["tilesDat"] = tilesDat;
+  game.set("tilesDat", tilesDat);
   MapSprite->CatchClipI(*this);
 }
 

@@ -171,10 +171,10 @@ void Application::addRP_khususClickOnStage(const std::string& kind) {
   std::string flag = "click_a_booth";
   for (const auto& [k, f] : flags)
     if (k == kind) flag = f;
-  Value& rp = game["RP_khusus"];
+  Value& rp = game.slot("RP_khusus");
   if (rp[flag].num() != 0) return;
-  rp[flag] = 1;
-  Value& khusus = game["totalRP"]["Khusus"];
+  rp.set(flag, 1);
+  Value& khusus = game.slot("totalRP").slot("Khusus");
   khusus = khusus.num() + 1;
   hitungTotalRP(false, 1);
 }

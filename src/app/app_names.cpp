@@ -25,13 +25,13 @@ Value Application::raiseName(const std::string& kind) const {
   return joined(staff["FIRSTNAME"], staff["SECONDNAME"]);
 }
 
-void Application::raiseMaleName() { game["TempData"]["ListName"]["Male"] = raiseName("Male"); }
-void Application::raiseFemaleName() { game["TempData"]["ListName"]["Female"] = raiseName("Female"); }
-void Application::raiseCoupleName() { game["TempData"]["ListName"]["Couple"] = raiseName("Couple"); }
-void Application::raiseStaffName() { game["TempData"]["ListName"]["Staff"] = raiseName("Staff"); }
+void Application::raiseMaleName() { game.slot("TempData").slot("ListName").set("Male", raiseName("Male")); }
+void Application::raiseFemaleName() { game.slot("TempData").slot("ListName").set("Female", raiseName("Female")); }
+void Application::raiseCoupleName() { game.slot("TempData").slot("ListName").set("Couple", raiseName("Couple")); }
+void Application::raiseStaffName() { game.slot("TempData").slot("ListName").set("Staff", raiseName("Staff")); }
 
 std::string Application::drawName(const std::string& pool) {
-  Value& names = game["TempData"]["ListName"][pool];
+  const Value& names = game["TempData"]["ListName"][pool];
   if (!names.isList() || names.empty()) {
     if (pool == "Male")
       raiseMaleName();
@@ -42,7 +42,8 @@ std::string Application::drawName(const std::string& pool) {
     else
       raiseStaffName();
   }
-  Value& fresh = game["TempData"]["ListName"][pool == "Male" || pool == "Female" || pool == "Couple" ? pool : "Staff"];
+  const bool guests = pool == "Male" || pool == "Female" || pool == "Couple";
+  Value& fresh = game.slot("TempData").slot("ListName").slot(guests ? pool : "Staff");
   if (fresh.empty()) return "";
   int i = co::randomRangeR(static_cast<int>(fresh.size()));
   std::string name = fresh[i].text();
@@ -52,28 +53,28 @@ std::string Application::drawName(const std::string& pool) {
 
 void Application::TampilkanNewTips(const std::string& key, bool onlyAfterTutorial) {
   if (onlyAfterTutorial && !endTutorial) return;
-  Value& tips = game["Tips"];
+  Value& tips = game.slot("Tips");
   const Value& listing = tips["listing"];
   if (!listing.has(key)) return;
   Value tip = listing[key];
   if (tip["showed"].flag() || tip["new_tips"].flag()) return;
-  tips["NewOnList"].push(key);
-  tip["new_tips"] = true;
+  tips.slot("NewOnList").push(key);
+  tip.set("new_tips", true);
   labelNewTips();
 }
 
 void Application::labelNewTips() { navigator2->setNewTipsVisible(!game["Tips"]["NewOnList"].empty()); }
 
 void Application::updateTampilanTips(const std::string& key) {
-  Value& tips = game["Tips"];
+  Value& tips = game.slot("Tips");
   const Value& listing = tips["listing"];
   Value tip = listing.has(key) ? listing[key] : Value();
   if (tip["showed"].flag()) {
     dialog_tips->showDescription(false);
   } else if (tip["new_tips"].flag()) {
     dialog_tips->showDescription(true);
-    tip["showed"] = true;
-    Value& queue = tips["NewOnList"];
+    tip.set("showed", true);
+    Value& queue = tips.slot("NewOnList");
     for (size_t i = 0; i < queue.size(); ++i)
       if (queue[i].text() == key) {
         queue.removeAt(static_cast<int>(i));

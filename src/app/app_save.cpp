@@ -27,7 +27,7 @@ void scrubLinks(Value& v) {
   for (const auto& [k, item] : std::as_const(v).entries()) {
     if (item.isLink()) {
       if (item.linked()) throw ValueError("a live object is still linked");
-      v[k] = Value();
+      v.set(k, Value());
     } else if (item.isContainer()) {
       Value child = item;  // shares the container
       scrubLinks(child);
@@ -178,8 +178,8 @@ void orderMissions(Value& saved) {
       continue;
     }
     Value a = saved[p];
-    saved[p] = saved[found];
-    saved[found] = a;
+    saved.set(p, saved[found]);
+    saved.set(found, a);
   }
   while (saved.size() > order.size()) saved.pop();
 }
@@ -274,17 +274,17 @@ std::string Application::checkSavedRecord(const Value& rec) {
 
 void Application::NeedToGameRecord() {
   Value rec = Value::record();
-  rec["game_version"] = game_version;
-  rec["playerName"] = playerName;
-  rec["EXPAND"] = game["EXPAND"].num();
-  rec["day"] = day;
-  rec["money"] = money;
-  rec["star"] = star;
-  rec["Cottage_booked"] = game["Cottage_booked"].num();
-  rec["Lodge_booked"] = game["Lodge_booked"].num();
+  rec.set("game_version", game_version);
+  rec.set("playerName", playerName);
+  rec.set("EXPAND", game["EXPAND"].num());
+  rec.set("day", day);
+  rec.set("money", money);
+  rec.set("star", star);
+  rec.set("Cottage_booked", game["Cottage_booked"].num());
+  rec.set("Lodge_booked", game["Lodge_booked"].num());
   auto part = [&](const std::string& key, const Value& from) {
     try {
-      rec[key] = saveCopy(from);
+      rec.set(key, saveCopy(from));
     } catch (const ValueError& e) {
       throw ValueError(key + ": " + e.what());
     }
@@ -296,16 +296,16 @@ void Application::NeedToGameRecord() {
   const Value& live = game["objects"];
   for (const std::string& k : kSavedObjectLists) {
     try {
-      objects[k] = saveCopy(live[k]);
+      objects.set(k, saveCopy(live[k]));
     } catch (const ValueError& e) {
       throw ValueError("objects." + k + ": " + e.what());
     }
   }
-  rec["objects"] = objects;
+  rec.set("objects", objects);
   for (const char* k : {"janitors", "sampah", "TempData", "visitors", "Missions", "Tips"}) part(k, game[k]);
-  rec["isDefisit"] = isDefisit;
-  rec["day_defisit"] = day_defisit;
-  rec["kali_defisit"] = kali_defisit;
+  rec.set("isDefisit", isDefisit);
+  rec.set("day_defisit", day_defisit);
+  rec.set("kali_defisit", kali_defisit);
   gameRecord = rec;
 }
 
@@ -379,33 +379,33 @@ bool Application::FromDataRecord() {
     if (logProblem) logProblem("the saved resort could not be loaded (" + problem + ")");
     return false;
   }
-  game["EXPAND"] = rec["EXPAND"].num();
+  game.set("EXPAND", rec["EXPAND"].num());
   hour = static_cast<double>(day) * 24;
   counter = CounterHour(day * 24);
   star = rec["star"].u32();
-  game["Cottage_booked"] = rec["Cottage_booked"].num();
-  game["Lodge_booked"] = rec["Lodge_booked"].num();
+  game.set("Cottage_booked", rec["Cottage_booked"].num());
+  game.set("Lodge_booked", rec["Lodge_booked"].num());
   for (const char* k :
        {"RP_createData", "MISC", "ID", "SUM", "popularity", "totalRP", "RP_khusus", "UNLOCKED", "UNLOCKED_new"})
-    game[k] = rec[k].clone();
-  if (star == 11 && game["UNLOCKED_new"]["Extra"].flag()) game["UNLOCKED_new"]["Extra"] = false;
-  for (const char* k : {"EXTRA", "ACV", "specialVisitor"}) game[k] = rec[k].clone();
-  Value& objects = game["objects"];
+    game.set(k, rec[k].clone());
+  if (star == 11 && game["UNLOCKED_new"]["Extra"].flag()) game.slot("UNLOCKED_new").set("Extra", false);
+  for (const char* k : {"EXTRA", "ACV", "specialVisitor"}) game.set(k, rec[k].clone());
+  Value& objects = game.slot("objects");
   for (const char* k : {"Lobby", "Scenery", "Facility", "Cottage", "Lodge", "Mobil", "JanitorRoom"})
-    objects[k] = rec["objects"][k].clone();
-  game["visitors"] = rec["visitors"].clone();
-  orderMissions(rec["Missions"]);
-  game["Missions"] = rec["Missions"].clone();
-  for (const char* k : {"Tips", "janitors", "sampah", "notif", "tiles"}) game[k] = rec[k].clone();
+    objects.set(k, rec["objects"][k].clone());
+  game.set("visitors", rec["visitors"].clone());
+  orderMissions(rec.slot("Missions"));
+  game.set("Missions", rec["Missions"].clone());
+  for (const char* k : {"Tips", "janitors", "sampah", "notif", "tiles"}) game.set(k, rec[k].clone());
   // A queued tip the tips book has no page for could never be read.
-  Value& queue = game["Tips"]["NewOnList"];
+  Value& queue = game.slot("Tips").slot("NewOnList");
   const Value& listing = game["Tips"]["listing"];
   for (int i = static_cast<int>(queue.size()) - 1; i >= 0; --i)
     if (!listing.has(queue[i].text())) queue.removeAt(i);
   isDefisit = rec["isDefisit"].flag();
   day_defisit = rec["day_defisit"].u32();
   kali_defisit = rec["kali_defisit"].u32();
-  if (rec.has("TempData")) game["TempData"] = rec["TempData"].clone();
+  if (rec.has("TempData")) game.set("TempData", rec["TempData"].clone());
   CreateTempData_baruBuat();
   return true;
 }
@@ -430,8 +430,8 @@ void Application::rebuildTileSums() {
     fresh.push(0);
     subPop.push(0);
   }
-  fresh["Sub_Pop"] = subPop;
-  game["objects"]["TileSum"] = fresh;
+  fresh.set("Sub_Pop", subPop);
+  game.slot("objects").set("TileSum", fresh);
 }
 
 void Application::rebuildSavedObjects() {

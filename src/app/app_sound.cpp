@@ -279,7 +279,7 @@ const std::vector<std::pair<std::string, std::string>>& soundBookTable() {
 void installSound(Application& app, std::shared_ptr<SoundOutput> out) {
   if (!app.soundBook.isRecord() || app.soundBook.empty()) {
     Value book = Value::record();
-    for (const auto& [id, name] : soundBookTable()) book[id] = name;
+    for (const auto& [id, name] : soundBookTable()) book.set(id, name);
     app.soundBook = book;
   }
   app.sound = std::make_shared<GameSound>(app, std::move(out));

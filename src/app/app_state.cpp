@@ -17,7 +17,7 @@ Value zeros(size_t n) {
 
 Value recordOf(const std::vector<std::string>& keys, const Value& each) {
   Value r = Value::record();
-  for (const std::string& k : keys) r[k] = each;
+  for (const std::string& k : keys) r.set(k, each);
   return r;
 }
 
@@ -25,109 +25,110 @@ Value recordOf(const std::vector<std::string>& keys, const Value& each) {
 
 void Application::CreateNewVariables() {
   Value objects = Value::record();
-  objects["outers"] = Value::record();
-  objects["booths"] = Value::record();
-  objects["Lobby"] = Value::record();
-  objects["Cottage"] = Value::list();
-  objects["Lodge"] = Value::list();
-  objects["Facility"] = Value::list();
-  objects["JanitorRoom"] = Value::list();
+  objects.set("outers", Value::record());
+  objects.set("booths", Value::record());
+  objects.set("Lobby", Value::record());
+  objects.set("Cottage", Value::list());
+  objects.set("Lodge", Value::list());
+  objects.set("Facility", Value::list());
+  objects.set("JanitorRoom", Value::list());
   Value scenery = Value::list();
-  scenery["Sum"] = zeros(8);
-  scenery["Sub_Pop"] = zeros(8);
-  objects["Scenery"] = scenery;
+  scenery.set("Sum", zeros(8));
+  scenery.set("Sub_Pop", zeros(8));
+  objects.set("Scenery", scenery);
   Value tileSum = zeros(13);
-  tileSum["Sub_Pop"] = zeros(13);
-  objects["TileSum"] = tileSum;
-  objects["Mobil"] = Value::list();
+  tileSum.set("Sub_Pop", zeros(13));
+  objects.set("TileSum", tileSum);
+  objects.set("Mobil", Value::list());
 
   Value pools = Value::record();
-  for (const std::string& p : kNamePools) pools[p] = Value::list();
+  for (const std::string& p : kNamePools) pools.set(p, Value::list());
   Value tempData = Value::record();
-  tempData["ListName"] = pools;
+  tempData.set("ListName", pools);
 
   game = Value::record();
-  game["map"] = Value::record();
-  game["objects"] = objects;
-  game["tabs"] = Value::list();
-  game["visitors"] = Value::list();
-  game["janitors"] = Value::list();
-  game["sampah"] = Value::list();
-  game["notif"] = Value::list();
-  game["achievements"] = Value::list();
-  game["visitors_insideResort"] = Value::list();
-  game["visitorsSpecial_insideResort"] = Value::list();
-  game["destinationList"] = Value::record();
-  game["tiles"] = Value::list();
-  game["tilesDat"] = Value::record();
-  game["TempData"] = tempData;
+  game.set("map", Value::record());
+  game.set("objects", objects);
+  game.set("tabs", Value::list());
+  game.set("visitors", Value::list());
+  game.set("janitors", Value::list());
+  game.set("sampah", Value::list());
+  game.set("notif", Value::list());
+  game.set("achievements", Value::list());
+  game.set("visitors_insideResort", Value::list());
+  game.set("visitorsSpecial_insideResort", Value::list());
+  game.set("destinationList", Value::record());
+  game.set("tiles", Value::list());
+  game.set("tilesDat", Value::record());
+  game.set("TempData", tempData);
 
   alwaysShowReport = true;
   Value facilityPop = Value::record();
-  for (const std::string& k : kFacilityMenu) facilityPop[k] = Value::list();
+  for (const std::string& k : kFacilityMenu) facilityPop.set(k, Value::list());
   Value rooms = Value::record();
-  rooms["Cottage"] = Value::list();
-  rooms["Lodge"] = Value::list();
+  rooms.set("Cottage", Value::list());
+  rooms.set("Lodge", Value::list());
   TempList_Pop = Value::record();
-  TempList_Pop["Facility"] = facilityPop;
-  TempList_Pop["JanitorRoom"] = Value::list();
-  TempList_Pop["Room"] = rooms;
+  TempList_Pop.set("Facility", facilityPop);
+  TempList_Pop.set("JanitorRoom", Value::list());
+  TempList_Pop.set("Room", rooms);
   speed = 1;
   speed_effect = 1;
 }
 
 void Application::DefaultGameVars() {
-  game["Cottage_booked"] = 0;
-  game["Lodge_booked"] = 0;
+  game.set("Cottage_booked", 0);
+  game.set("Lodge_booked", 0);
   day = 0;
   setMoney(10000);
   star = 0;
   RP = 0;
-  game["EXPAND"] = 0;
-  game["likeSponsor"] = false;
-  game["likeQM"] = false;
+  game.set("EXPAND", 0);
+  game.set("likeSponsor", false);
+  game.set("likeQM", false);
 
   Value create = Value::list();
-  for (const std::string& k : kRpCreateTriples) create[k] = zeros(3);
-  for (const std::string& k : kRpCreateSingles) create[k] = 0;
-  game["RP_createData"] = create;
+  for (const std::string& k : kRpCreateTriples) create.set(k, zeros(3));
+  for (const std::string& k : kRpCreateSingles) create.set(k, 0);
+  game.set("RP_createData", create);
 
-  game["ID"] = recordOf(kIdKeys, 1);
+  game.set("ID", recordOf(kIdKeys, 1));
   Value sum = recordOf(kFacilityKinds, 0);
-  sum["Tile"] = 0;
-  game["SUM"] = sum;
+  sum.set("Tile", 0);
+  game.set("SUM", sum);
   Value pop = recordOf(kPopularityHead, 0);
-  for (const std::string& k : kFacilityKinds) pop[k] = 0;
-  pop["Lain"] = 0;
-  game["popularity"] = pop;
-  game["MISC"] = recordOf(kMiscKeys, 0);
+  for (const std::string& k : kFacilityKinds) pop.set(k, 0);
+  pop.set("Lain", 0);
+  game.set("popularity", pop);
+  game.set("MISC", recordOf(kMiscKeys, 0));
   Value unlocked = recordOf(kUnlockedKeys, false);
-  for (const std::string& k : kUnlockedAtStart) unlocked[k] = true;
-  game["UNLOCKED"] = unlocked;
-  game["UNLOCKED_new"] = recordOf(kUnlockedNewKeys, false);
-  game["EXTRA"] = recordOf(kUpgrades, false);
-  game["ACV"] = recordOf(kAchievementKeys, false);
+  for (const std::string& k : kUnlockedAtStart) unlocked.set(k, true);
+  game.set("UNLOCKED", unlocked);
+  game.set("UNLOCKED_new", recordOf(kUnlockedNewKeys, false));
+  game.set("EXTRA", recordOf(kUpgrades, false));
+  game.set("ACV", recordOf(kAchievementKeys, false));
   Value special = Value::record();
   for (const std::string& k : kSpecialGuests)
-    special[k] = Value::record({{"ada", false}, {"pernah", false}, {"last_mood", 0}, {"last_visit", 0}, {"add_day", 0}});
-  game["specialVisitor"] = special;
-  game["totalRP"] = recordOf(kTotalRpKeys, 0);
-  game["RP_khusus"] = recordOf(kRpKhususKeys, 0);
+    special.set(
+        k, Value::record({{"ada", false}, {"pernah", false}, {"last_mood", 0}, {"last_visit", 0}, {"add_day", 0}}));
+  game.set("specialVisitor", special);
+  game.set("totalRP", recordOf(kTotalRpKeys, 0));
+  game.set("RP_khusus", recordOf(kRpKhususKeys, 0));
 
   Value missions = Value::list();
   for (const Value& key : serbi().Mission["listing"].items())
     missions.push(Value::record({{"initial", key.text()}, {"cleared", false}, {"onsort", 0}}));
-  game["Missions"] = missions;
+  game.set("Missions", missions);
 
   Value listing = Value::record();
   const Value& tipOrder = serbi().Tips["listing"];
   for (size_t i = 0; i < tipOrder.size(); ++i) {
-    Value& tip = listing[tipOrder[i].text()];
-    tip["showed"] = false;
-    tip["new_tips"] = false;
-    tip["_page"] = static_cast<double>(i + 1);
+    Value& tip = listing.slot(tipOrder[i].text());
+    tip.set("showed", false);
+    tip.set("new_tips", false);
+    tip.set("_page", static_cast<double>(i + 1));
   }
-  game["Tips"] = Value::record({{"listing", listing}, {"NewOnList", Value::list()}});
+  game.set("Tips", Value::record({{"listing", listing}, {"NewOnList", Value::list()}}));
 
   isDefisit = false;
   day_defisit = 0;
@@ -137,10 +138,10 @@ void Application::DefaultGameVars() {
 }
 
 void Application::CreateTempData_baruBuat() {
-  Value& temp = game["TempData"];
+  Value& temp = game.slot("TempData");
   if (temp.isRecord() && temp["ListName"].isRecord()) return;
   if (!temp.isRecord()) temp = Value::record();
-  temp["ListName"] = Value::record();
+  temp.set("ListName", Value::record());
   raiseMaleName();
   raiseFemaleName();
   raiseCoupleName();

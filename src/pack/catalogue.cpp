@@ -27,7 +27,7 @@ std::vector<std::string>& buildProblems() {
 Value& put(Value& parent, const std::string& key, Value v, const std::string& where) {
   if (parent.has(key))
     buildProblems().push_back("duplicate key \"" + key + "\"" + (where.empty() ? "" : " in " + where));
-  Value& slot = parent[key];
+  Value& slot = parent.slot(key);
   slot = std::move(v);
   return slot;
 }
@@ -38,7 +38,7 @@ Value rec(std::initializer_list<Value::Entry> entries) {
     if (r.has(e.first))
       buildProblems().push_back("duplicate key \"" + e.first + "\" in a record starting with \"" +
                                 entries.begin()->first + "\"");
-    r[e.first] = e.second;
+    r.set(e.first, e.second);
   }
   return r;
 }

@@ -42,7 +42,7 @@ void kind(Value& booths, const char* name, const char* nama, const char* nic, co
 
 // Writes the non-null values into the kind's record; a null leaves the key out.
 void fill(Value& booths, const char* name, std::initializer_list<Value::Entry> entries) {
-  Value& r = booths[name];
+  Value& r = booths.slot(name);
   for (const auto& e : entries)
     if (!e.second.isNull()) put(r, e.first, e.second, name);
 }

@@ -172,7 +172,7 @@ Value Value::record() {
 
 Value Value::record(std::initializer_list<Entry> entries) {
   Value v = record();
-  for (auto& e : entries) v[e.first] = e.second;
+  for (auto& e : entries) v.set(e.first, e.second);
   return v;
 }
 

@@ -170,9 +170,9 @@ bool Notif::creating(Application& app, uint32_t kind, bool fromRecord, const Val
   if (!fromRecord) {
     if (!knownKind(kind)) return false;
     jenis = kind;
-    Value& ids = app.game["ID"];
+    Value& ids = app.game.slot("ID");
     id = std::max<uint32_t>(1, ids["Notif"].u32());
-    ids["Notif"] = static_cast<double>(id + 1);
+    ids.set("Notif", static_cast<double>(id + 1));
     strings2 = "";
     ending = garbage = tampilkan = false;
     standby = true;
@@ -190,12 +190,12 @@ bool Notif::creating(Application& app, uint32_t kind, bool fromRecord, const Val
                          {"khusus", khusus},
                          {"strings", strings},
                          {"strings2", strings2}});
-    app.game["notif"].push(REC);
+    app.game.slot("notif").push(REC);
     name = "notif_" + std::to_string(id);
     fillBody();
     visible = false;
     hilangkan = false;
-    app.Notif_Temp["belum"].push(Value::link(this));
+    app.Notif_Temp.slot("belum").push(Value::link(this));
     listen();
     return true;
   }
@@ -211,7 +211,7 @@ bool Notif::creating(Application& app, uint32_t kind, bool fromRecord, const Val
   khusus = record["khusus"].flag();
   strings = record["strings"].text();
   strings2 = record["strings2"].text();
-  REC["ob"] = Value::link(this);
+  REC.set("ob", Value::link(this));
   name = "notif_" + std::to_string(id);
   fillBody();
   visible = false;
@@ -227,7 +227,7 @@ bool Notif::creating(Application& app, uint32_t kind, bool fromRecord, const Val
     return true;
   }
   hilangkan = false;
-  app.Notif_Temp["belum"].push(Value::link(this));
+  app.Notif_Temp.slot("belum").push(Value::link(this));
   listen();
   return true;
 }
@@ -252,13 +252,13 @@ void Notif::fillBody() {
 void Notif::listen() {
   if (!main) return;
   main->events.on("autoSaved", this, [this] {
-    REC["garbage"] = garbage;
-    REC["counter"] = counter;
-    REC["ending"] = ending;
-    REC["hilangkan"] = hilangkan;
-    REC["ob"] = Value();
+    REC.set("garbage", garbage);
+    REC.set("counter", counter);
+    REC.set("ending", ending);
+    REC.set("hilangkan", hilangkan);
+    REC.set("ob", Value());
   });
-  main->events.on("endSaved", this, [this] { REC["ob"] = Value::link(this); });
+  main->events.on("endSaved", this, [this] { REC.set("ob", Value::link(this)); });
 }
 
 void Notif::unlisten() {
@@ -316,7 +316,7 @@ void Notif::isRemoved() {
 
 void Notif::buangREF(int index) {
   if (main && index >= 0) {
-    Value& list = main->game["notif"];
+    Value list = main->game["notif"];  // shares the list
     if (list.isList() && index < static_cast<int>(list.size())) list.removeAt(index);
   }
   unlisten();
@@ -341,9 +341,9 @@ BannerQueue::~BannerQueue() {
 void BannerQueue::ensureQueue() {
   Value& q = app_.Notif_Temp;
   if (!q.isList()) q = Value::list();
-  if (!q["belum"].isList()) q["belum"] = Value::list();
-  if (!q["tampil"].isList()) q["tampil"] = Value::list();
-  if (!app_.game["notif"].isList()) app_.game["notif"] = Value::list();
+  if (!q["belum"].isList()) q.set("belum", Value::list());
+  if (!q["tampil"].isList()) q.set("tampil", Value::list());
+  if (!app_.game["notif"].isList()) app_.game.set("notif", Value::list());
 }
 
 void BannerQueue::createNotif(int kind, bool fromRecord, const Value& record, const std::string& text1,
@@ -357,8 +357,8 @@ void BannerQueue::createNotif(int kind, bool fromRecord, const Value& record, co
 void BannerQueue::notificationFunction() {
   Value& q = app_.Notif_Temp;
   if (!q.isList()) return;
-  Value& belum = q["belum"];
-  Value& tampil = q["tampil"];
+  // Copies share the queues.
+  Value belum = q["belum"], tampil = q["tampil"];
   if (!belum.isList() || !tampil.isList()) return;
   int n = static_cast<int>(tampil.size());
   if (!belum.empty() && n < 8) tampil.push(belum.shift());
@@ -387,7 +387,7 @@ void BannerQueue::notificationFunction() {
 }
 
 void BannerQueue::removeNotifGarbages() {
-  Value& list = app_.game["notif"];
+  const Value& list = app_.game["notif"];
   if (!list.isList()) return;
   for (int i = 0; i < static_cast<int>(list.size()); ++i) {
     Notif* b = list[i]["ob"].as<Notif>();
@@ -401,12 +401,12 @@ void BannerQueue::removeNotifGarbages() {
 
 void BannerQueue::removeNotif_AllOnReplay() {
   app_.Notif_Temp = Value();
-  Value& list = app_.game["notif"];
+  const Value& list = app_.game["notif"];
   if (list.isList())
     for (const Value& r : list.items())
       if (Notif* b = r["ob"].as<Notif>()) b->isRemovedWithListeners();
   for (auto& b : live_) b->isRemovedWithListeners();
-  app_.game["notif"] = Value();
+  app_.game.set("notif", Value());
   live_.clear();
 }
 

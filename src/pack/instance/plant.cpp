@@ -16,7 +16,7 @@
 namespace pq {
 
 namespace {
-void addNumber(Value& rec, const std::string& key, double d) { rec[key] = rec[key].num() + d; }
+void addNumber(Value& rec, const std::string& key, double d) { rec.set(key, rec[key].num() + d); }
 }  // namespace
 
 Plant::Plant() {
@@ -40,7 +40,7 @@ void Plant::creating(MapContainer& m, const Value& record, uint32_t kind, Point 
   onSelected = onOver = false;
   if (!record.isNull()) {
     REC = record;
-    REC["ob"] = Value::link(this);
+    REC.set("ob", Value::link(this));
     idefault = REC["idefault"].flag();
   }
   jenis = kind;
@@ -98,10 +98,10 @@ void Plant::creating(MapContainer& m, const Value& record, uint32_t kind, Point 
   if (record.isNull()) purchase();
   if (main) {
     main->events.on(Eventku::AUTO_SAVED, this, [this] {
-      if (REC.isRecord()) REC["ob"] = Value();
+      if (REC.isRecord()) REC.set("ob", Value());
     });
     main->events.on(Eventku::END_SAVED, this, [this] {
-      if (REC.isRecord()) REC["ob"] = Value::link(this);
+      if (REC.isRecord()) REC.set("ob", Value::link(this));
     });
     main->events.on(Eventku::REMOVING_ALL, this, [this] { removingAll(); });
     listening_ = true;
@@ -111,7 +111,7 @@ void Plant::creating(MapContainer& m, const Value& record, uint32_t kind, Point 
 void Plant::purchase() {
   if (!main) return;
   Value& game = main->game;
-  Value& scenery = game["objects"]["Scenery"];
+  Value& scenery = game.slot("objects").slot("Scenery");
   Value rec = Value::record({{"ob", Value::link(this)},
                              {"jenis", static_cast<int>(jenis)},
                              {"idefault", idefault},
@@ -123,25 +123,25 @@ void Plant::purchase() {
 
   int price = plantPrice(serbi(), "PLANT_" + std::to_string(jenis), game["EXTRA"]);
   updateMoney(-price);
-  addNumber(game["MISC"], "Scenery_Expend", price);
-  addNumber(game["MISC"], "Expend", price);
+  addNumber(game.slot("MISC"), "Scenery_Expend", price);
+  addNumber(game.slot("MISC"), "Expend", price);
 
-  Value& sum = scenery["Sum"];
-  if (jenis >= 1 && jenis <= 8) sum[static_cast<int>(jenis - 1)] = sum[static_cast<int>(jenis - 1)].num() + 1;
+  Value& sum = scenery.slot("Sum");
+  if (jenis >= 1 && jenis <= 8) sum.set(static_cast<int>(jenis - 1), sum[static_cast<int>(jenis - 1)].num() + 1);
   main->progression->updateSceneryPopularity_onAdd(static_cast<int>(jenis));
 
   double n = static_cast<double>(scenery.size());
   double r = game["totalRP"]["Scenery"].num();
   double g = std::floor((n - 7 * r) / 7);
   uint32_t gain = g > 0 ? static_cast<uint32_t>(g) : 0;
-  addNumber(game["totalRP"], "Scenery", gain);
+  addNumber(game.slot("totalRP"), "Scenery", gain);
 
   if (game["RP_khusus"]["all_scenery"].num() == 0) {
     bool all = true;
     for (int k = 0; k < 8; ++k) all = all && sum[k].num() > 0;
     if (all) {
-      game["RP_khusus"]["all_scenery"] = 1;
-      addNumber(game["totalRP"], "Khusus", 1);
+      game.slot("RP_khusus").set("all_scenery", 1);
+      addNumber(game.slot("totalRP"), "Khusus", 1);
       gain += 1;
     }
   }
@@ -238,8 +238,8 @@ void Plant::acceptGoToTarget() {
   if (!main) return;
   Value& game = main->game;
   if (game["RP_khusus"]["goto_scenery"].num() != 0) return;
-  game["RP_khusus"]["goto_scenery"] = 1;
-  addNumber(game["totalRP"], "Khusus", 1);
+  game.slot("RP_khusus").set("goto_scenery", 1);
+  addNumber(game.slot("totalRP"), "Khusus", 1);
   main->hitungTotalRP(false, 1);
 }
 
@@ -251,22 +251,22 @@ void Plant::destroy(bool noResort, bool fromPanel) {
   if (mapTileREF) mapTileREF->kosongkanTile();
   if (!idefault && main) {
     Value& game = main->game;
-    Value& scenery = game["objects"]["Scenery"];
+    Value& scenery = game.slot("objects").slot("Scenery");
     for (size_t i = 0; i < scenery.size(); ++i)
       if (scenery[i]["ob"].linked() == this) {
         scenery.removeAt(static_cast<int>(i));
         break;
       }
     main->realTimeResort("scenery");
-    Value& sum = scenery["Sum"];
+    Value& sum = scenery.slot("Sum");
     if (jenis >= 1 && jenis <= 8) {
       int i = static_cast<int>(jenis - 1);
-      sum[i] = std::max(0.0, sum[i].num() - 1);
+      sum.set(i, std::max(0.0, sum[i].num() - 1));
     }
     main->progression->updateSceneryPopularity_onAdd(static_cast<int>(jenis));
     if (game["RP_khusus"]["destroy_scenery"].num() == 0) {
-      game["RP_khusus"]["destroy_scenery"] = 1;
-      addNumber(game["totalRP"], "Khusus", 1);
+      game.slot("RP_khusus").set("destroy_scenery", 1);
+      addNumber(game.slot("totalRP"), "Khusus", 1);
       main->hitungTotalRP(false, 1);
     }
   }
@@ -294,7 +294,7 @@ void Plant::removingAll() {
     canvasI->data.reset();
     canvasI.reset();
   }
-  if (REC.isRecord()) REC["ob"] = Value();
+  if (REC.isRecord()) REC.set("ob", Value());
   REC = Value();
   mapTileREF = nullptr;
   mapAreaREF = nullptr;

@@ -25,7 +25,7 @@ bool tipShowed(const Value& game, const std::string& key) {
   return false;
 }
 
-void addNumber(Value& rec, const std::string& key, double d) { rec[key] = rec[key].num() + d; }
+void addNumber(Value& rec, const std::string& key, double d) { rec.set(key, rec[key].num() + d); }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void Tile::changeToDefault(uint32_t kind, bool path, bool reg, bool expansion) {
 void Tile::changeToBuild(uint32_t kind, bool fromRecord, const Value& record) {
   if (fromRecord) {
     REC = record;
-    REC["ob"] = Value::link(this);
+    REC.set("ob", Value::link(this));
   }
   clearBitmap();
   fjenis(kind);
@@ -122,21 +122,21 @@ void Tile::changeToBuild(uint32_t kind, bool fromRecord, const Value& record) {
     REC = rec;
     if (!idefault) {
       Value& game = main->game;
-      addNumber(game["SUM"], "Tile", 1);
+      addNumber(game.slot("SUM"), "Tile", 1);
       int price = REF["price"].i();
       updateMoney(-price);
-      addNumber(game["MISC"], "Tile_Expend", price);
-      addNumber(game["MISC"], "Expend", price);
-      Value& sums = game["objects"]["TileSum"];
-      if (kind >= 1 && kind <= 13) sums[static_cast<int>(kind - 1)] = sums[static_cast<int>(kind - 1)].num() + 1;
+      addNumber(game.slot("MISC"), "Tile_Expend", price);
+      addNumber(game.slot("MISC"), "Expend", price);
+      Value& sums = game.slot("objects").slot("TileSum");
+      if (kind >= 1 && kind <= 13) sums.set(static_cast<int>(kind - 1), sums[static_cast<int>(kind - 1)].num() + 1);
       main->progression->updateTilePopularity_onAdd(static_cast<int>(kind));
       uint32_t gain = 0;
       if (game["RP_khusus"]["all_tile"].num() == 0) {
         bool all = true;
         for (int k = 0; k < 8; ++k) all = all && sums[k].num() > 0;
         if (all) {
-          game["RP_khusus"]["all_tile"] = 1;
-          addNumber(game["totalRP"], "Khusus", 1);
+          game.slot("RP_khusus").set("all_tile", 1);
+          addNumber(game.slot("totalRP"), "Khusus", 1);
           gain = 1;
         }
       }
@@ -189,7 +189,7 @@ bool Tile::inTilesPath() const {
 void Tile::leaveTilesPath() {
   auto& tp = parent_->tilesPath;
   tp.erase(std::remove(tp.begin(), tp.end(), this), tp.end());
-  if (main) main->game["tilesDat"].erase(name);
+  if (main) main->game.slot("tilesDat").erase(name);
 }
 
 void Tile::insertToTilesPath(bool copyGrid) {
@@ -239,18 +239,18 @@ void Tile::destroy(bool expansion, bool fromPanel) {
   }
   if (mapAreaREF && mapAreaREF->isi && !idefault && main) {
     Value& game = main->game;
-    addNumber(game["SUM"], "Tile", -1);
-    Value& sums = game["objects"]["TileSum"];
+    addNumber(game.slot("SUM"), "Tile", -1);
+    Value& sums = game.slot("objects").slot("TileSum");
     if (jenis >= 1 && jenis <= 13) {
       int i = static_cast<int>(jenis - 1);
       // A count never falls below zero, even for a tile it did not count.
-      sums[i] = std::max(0.0, sums[i].num() - 1);
+      sums.set(i, std::max(0.0, sums[i].num() - 1));
     }
     main->progression->updateTilePopularity_onAdd(static_cast<int>(jenis));
     const char* flag = walkable ? "destroy_tile_walkable" : "destroy_tile_unwalkable";
     if (game["RP_khusus"][flag].num() == 0) {
-      game["RP_khusus"][flag] = 1;
-      addNumber(game["totalRP"], "Khusus", 1);
+      game.slot("RP_khusus").set(flag, 1);
+      addNumber(game.slot("totalRP"), "Khusus", 1);
       main->hitungTotalRP(false, 1);
     }
     mapAreaREF->isi = false;
@@ -343,17 +343,17 @@ void Tile::selecting(bool on) {
 }
 
 void Tile::autoSaved() {
-  if (REC.isRecord()) REC["ob"] = Value();
+  if (REC.isRecord()) REC.set("ob", Value());
 }
 
 void Tile::endSaved() {
-  if (REC.isRecord()) REC["ob"] = Value::link(this);
+  if (REC.isRecord()) REC.set("ob", Value::link(this));
 }
 
 void Tile::removingAll() {
   if (main && listening_) main->events.offAll(this);
   listening_ = false;
-  if (REC.isRecord()) REC["ob"] = Value();
+  if (REC.isRecord()) REC.set("ob", Value());
   REC = Value();
   sampah = nullptr;
   mapAreaREF = nullptr;

@@ -65,11 +65,11 @@ std::shared_ptr<MapBooth> MapContainer::creatingBooth(const std::string& kind, i
   if (!b) return nullptr;
   b->creating(*this, fromRecord, record, {double(x), double(y)});
   if (asDefault) b->asDefault();
-  booths[b->objectName()] = Value::link(dynamic_cast<Linkable*>(b.get()));
+  booths.set(b->objectName(), Value::link(dynamic_cast<Linkable*>(b.get())));
   InsertTabs(*b);
   AppliedNewTabs();
   AppliedNewTabs_lantai();
-  destinationList[b->objectName()] = true;
+  destinationList.set(b->objectName(), true);
   return b;
 }
 
@@ -185,7 +185,7 @@ void MapContainer::rebuildTileSums() {
   Value sums = game["objects"]["TileSum"];
   if (!sums.isList()) {
     sums = Value::list();
-    game["objects"]["TileSum"] = sums;
+    game.slot("objects").set("TileSum", sums);
   }
   sums.resize(13);
   double counts[13] = {};
@@ -195,11 +195,11 @@ void MapContainer::rebuildTileSums() {
   double bonus = g["EXTRA"]["gardening"].flag() ? 0.1 : 0;
   Value sub = Value::list();
   for (int k = 0; k < 13; ++k) {
-    sums[k] = counts[k];
+    sums.set(k, counts[k]);
     double pop = serbi().dataOb["Tile"]["TILE_" + std::to_string(k + 1)]["pop"].num();
     sub.push((pop + bonus) * counts[k]);
   }
-  sums["Sub_Pop"] = sub;
+  sums.set("Sub_Pop", sub);
 }
 
 void MapContainer::createObjectRecord() {

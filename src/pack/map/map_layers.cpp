@@ -177,24 +177,24 @@ void MapContainer::CatchClipI(Application& app) {
 
   // 6. Registries shared with the state record.
   Value objs = game["objects"];
-  if (!game["destinationList"].isRecord()) game["destinationList"] = Value::record();
+  if (!game["destinationList"].isRecord()) game.set("destinationList", Value::record());
   destinationList = game["destinationList"];
-  if (!game["tiles"].isList()) game["tiles"] = Value::list();
+  if (!game["tiles"].isList()) game.set("tiles", Value::list());
   tiles = game["tiles"];
-  if (!objs["outers"].isRecord()) objs["outers"] = Value::record();
+  if (!objs["outers"].isRecord()) objs.set("outers", Value::record());
   outers = objs["outers"];
-  if (!objs["booths"].isRecord()) objs["booths"] = Value::record();
+  if (!objs["booths"].isRecord()) objs.set("booths", Value::record());
   booths = objs["booths"];
-  if (!game["visitors"].isList()) game["visitors"] = Value::list();
+  if (!game["visitors"].isList()) game.set("visitors", Value::list());
   visitors = game["visitors"];
-  if (!game["janitors"].isList()) game["janitors"] = Value::list();
+  if (!game["janitors"].isList()) game.set("janitors", Value::list());
   janitors = game["janitors"];
   lobby.reset();
   lantaiDepth.clear();
   tilesPath.clear();
   rooms = Value::list();
-  rooms["Cottage"] = Value::list();
-  rooms["Lodge"] = Value::list();
+  rooms.set("Cottage", Value::list());
+  rooms.set("Lodge", Value::list());
 
   // 7. The layer stack.
   otherContainer = std::make_shared<Sprite>();

@@ -52,9 +52,9 @@ void MapContainer::BuildMap() {
   const Value& savedTiles = tiles;
   for (size_t i = 0; i < savedTiles.size(); ++i) {
     int tx, ty;
-    if (cellOf(savedTiles[i]["ptile"], tx, ty)) tilesDat[cellKey(tx, ty)] = static_cast<int>(i);
+    if (cellOf(savedTiles[i]["ptile"], tx, ty)) tilesDat.set(cellKey(tx, ty), static_cast<int>(i));
   }
-  game["tilesDat"] = tilesDat;
+  game.set("tilesDat", tilesDat);
 
   const std::vector<BitmapPtr>& frames = main->RenderTile;
   for (int x = -5; x <= 54; ++x) {
@@ -204,7 +204,7 @@ void MapContainer::CreatingLobbyDefault() {
   b->creating(*this, loadedGame(), rec, {14, 22});
   b->asDefault();
   InsertTabs(*b);
-  destinationList[b->objectName()] = true;
+  destinationList.set(b->objectName(), true);
   lobby = b;
 }
 
@@ -222,8 +222,8 @@ void MapContainer::CreatingOuters() {
       auto o = std::make_shared<Outer>();
       o->creating(*this, c);
       o->detect = false;
-      outers[o->name] = Value::link(o.get());
-      destinationList[o->name] = true;
+      outers.set(o->name, Value::link(o.get()));
+      destinationList.set(o->name, true);
       outerList.push_back(o);
     }
   }

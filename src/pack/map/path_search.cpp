@@ -40,7 +40,7 @@ Value StepTable::toValue() const {
   for (int x = 0; x < ROWS_MAX; ++x)
     for (int y = 0; y < COLS_MAX; ++y) {
       uint8_t s = c_[padIndex(x, y)];
-      if (s != STEP_NONE) r[shortKey(x, y)] = Value::point(STEP_DX[s], STEP_DY[s]);
+      if (s != STEP_NONE) r.set(shortKey(x, y), Value::point(STEP_DX[s], STEP_DY[s]));
     }
   return r;
 }

@@ -85,14 +85,14 @@ const Value& MAP() {
   static const Value v = [] {
     Value m = Value::record();
     Value td = Value::record();
-    for (auto& t : tileDefault()) td[cellKey(t.x, t.y)] = Value::record({{"jenis", t.jenis}, {"ipath", t.ipath}});
+    for (auto& t : tileDefault()) td.set(cellKey(t.x, t.y), Value::record({{"jenis", t.jenis}, {"ipath", t.ipath}}));
     Value sc = Value::record();
-    for (auto& s : sceneries()) sc[cellKey(s.x, s.y)] = s.kind;
+    for (auto& s : sceneries()) sc.set(cellKey(s.x, s.y), s.kind);
     Value kp = Value::record();
-    for (auto& k : kepiting()) kp[cellKey(k.x, k.y)] = true;
-    m["tileDefault"] = td;
-    m["sceneries"] = sc;
-    m["kepiting"] = kp;
+    for (auto& k : kepiting()) kp.set(cellKey(k.x, k.y), true);
+    m.set("tileDefault", td);
+    m.set("sceneries", sc);
+    m.set("kepiting", kp);
     m.freeze();
     return m;
   }();

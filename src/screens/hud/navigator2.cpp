@@ -204,7 +204,7 @@ void Navigator2::removingAll() {
 
 void Navigator2::tampilkanNewIcon(const std::string& category, const std::string& kind) {
   if (!main) return;
-  main->game["UNLOCKED_new"][category] = true;
+  main->game.slot("UNLOCKED_new").set(category, true);
   if (DisplayObject* b = badge(category)) b->visible = true;
   if (category == "Expand") {
     openExpand();
@@ -220,7 +220,7 @@ void Navigator2::tampilkanNewIcon(const std::string& category, const std::string
 
 void Navigator2::matikanNewIcon(const std::string& category) {
   if (!main) return;
-  main->game["UNLOCKED_new"][category] = false;
+  main->game.slot("UNLOCKED_new").set(category, false);
   if (DisplayObject* b = badge(category)) b->visible = false;
 }
 
@@ -420,11 +420,11 @@ void Navigator2::removeOnMouseDestroy() {
 }
 
 void Navigator2::firstUse(const std::string& flag) {
-  Value& khusus = main->game["RP_khusus"];
+  Value& khusus = main->game.slot("RP_khusus");
   if (khusus[flag].num() != 0) return;
-  khusus[flag] = 1;
-  Value& total = main->game["totalRP"];
-  total["Khusus"] = total["Khusus"].num() + 1;
+  khusus.set(flag, 1);
+  Value& total = main->game.slot("totalRP");
+  total.set("Khusus", total["Khusus"].num() + 1);
   main->hitungTotalRP(false, 1);
 }
 
