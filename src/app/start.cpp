@@ -8,6 +8,7 @@
 #include "app/app_sound.h"
 #include "app/application.h"
 #include "app/map_input.h"
+#include "pack/instance/booths/booth.h"
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
 #include "platform/contextmenu.h"
@@ -28,6 +29,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   Application::cacheBuilder = buildMapFrameCaches;
   auto app = std::make_shared<Application>();
   useMapContainer(*app);
+  registerBoothKinds();
   useMapInput(*app);
   installSound(*app);
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);

@@ -3,6 +3,9 @@
 // runs headless without art.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/clip.h"
 
 namespace pq {
@@ -18,6 +21,16 @@ struct MapArtKinds {
   const ClipKind* borderGuide = nullptr;
   const ClipKind* selectD = nullptr;
   const ClipKind* selectPeople = nullptr;
+  // Buildings: the art clip of a kind, the hover outline of a footprint
+  // (rows, cols), the footprint marker, the construction clips by footprint
+  // number 1..6, the one-cell build's dust and the lobby's upgrade badge.
+  std::function<const ClipKind*(const std::string& kind)> boothArt;
+  std::function<const ClipKind*(int rows, int cols)> boothOnFocus;
+  const ClipKind* boothBlok = nullptr;
+  std::function<const ClipKind*(int n)> buildProgressAnim;
+  std::function<const ClipKind*(int n)> buildProgressDecor;
+  const ClipKind* buildSmoke = nullptr;
+  const ClipKind* lobbyNotif = nullptr;
 };
 
 MapArtKinds& mapArt();

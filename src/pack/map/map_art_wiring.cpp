@@ -1,6 +1,7 @@
 // The only file of the map that names the game's art, so the map itself
 // builds and runs without it.
 #include "app/application.h"
+#include "art/booth_art.h"
 #include "art/map_art.h"
 #include "pack/map/map_art_kinds.h"
 
@@ -16,6 +17,15 @@ void useMapArt() {
   k.borderGuide = &art::BorderGuide();
   k.selectD = &art::SelectD();
   k.selectPeople = &art::SelectPeople();
+  k.boothTileClip = &art::BoothTileClip();
+  k.wallClip = &art::BoothWallClip();
+  k.boothArt = [](const std::string& kind) { return &art::BoothArt(kind); };
+  k.boothOnFocus = [](int rows, int cols) { return &art::BoothOnFocus(rows, cols); };
+  k.boothBlok = &art::BoothBlok();
+  k.buildProgressAnim = [](int n) { return &art::BuildProgressAnim(n); };
+  k.buildProgressDecor = [](int n) { return &art::BuildProgressDecor(n); };
+  k.buildSmoke = &art::BuildSmoke();
+  k.lobbyNotif = &art::LobbyNotif();
 }
 
 void buildMapFrameCaches(Application& app) {

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "pack/catalogue.h"
 #include "pack/co.h"
+#include "pack/instance/booths/booth.h"
 #include "pack/instance/plant.h"
 #include "pack/instance/tile.h"
 #include "pack/map/map_container.h"
@@ -227,6 +228,10 @@ void MapContainer::createObjectRecord() {
   for (const Value& r : recordsOf(objs["Mobil"])) createObjectRecord_Mobil(r);
   // 7. Guests.
   for (const Value& r : recordsOf(game["visitors"])) createObjectRecord_visitor(r);
+  // Queue places kept for guests that did not come back are dropped.
+  for (MapBooth* b : boothOwners())
+    if (auto* booth = dynamic_cast<Booth*>(b)) booth->dropUnclaimedQueue();
+  if (auto* l = dynamic_cast<Booth*>(lobby.get())) l->dropUnclaimedQueue();
   // 8. One re-sort.
   AppliedNewTabs();
   // 9. Banners.

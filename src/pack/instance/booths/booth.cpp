@@ -1,36 +1,428 @@
-// Creation of a building, its hover, and the hooks with a body of their own.
+// Creation of a building, its hover, its demolition and release, and the
+// hooks with a body of their own.
 #include "pack/instance/booths/booth.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/application.h"
+#include "app/live_objects.h"
+#include "pack/catalogue.h"
+#include "pack/eventku.h"
+#include "pack/instance/tile.h"
+#include "pack/map/map_art_kinds.h"
+#include "pack/map/map_container.h"
+#include "pack/rumus.h"
 
 namespace pq {
 
+namespace {
+
+// A clip of an art kind that may be missing.
+ClipPtr artClip(const ClipKind* kind, const std::string& name) {
+  auto c = makeClip(kindOrEmpty(kind), name);
+  c->mouseEnabled = false;
+  return c;
+}
+
+}  // namespace
+
 Booth::Booth() = default;
-Booth::~Booth() = default;
 
-void Booth::creating(MapContainer& map, bool fromRecord, const Value& record, Point cell) {
-  (void)map, (void)fromRecord, (void)record, (void)cell;
+Booth::~Booth() {
+  if (main && listening_) main->events.offAll(this);
 }
-void Booth::callREF() {}
-void Booth::initProperties() {}
-void Booth::settingFocus() { onOver = true; }
-void Booth::hidingFocus() { onOver = false; }
-void Booth::changeName(const std::string& text) { nama_tampil = text; }
-std::string Booth::footprintLabel() const { return "x" + std::to_string(ROWS) + "_" + std::to_string(COLS); }
+
 double Booth::levelValue(const char* key, uint32_t level) const {
-  (void)key, (void)level;
-  return 0;
+  const Value& list = refEntry(key);
+  if (list.isNumber()) return list.num();
+  if (!list.isList() || level < 1 || level > list.size()) return 0;
+  return list[static_cast<int>(level - 1)].num();
 }
-void Booth::overrideRecord() {}
-void Booth::out(MapGuest* guest) { (void)guest; }
-void Booth::enteringAnim() {}
-void Booth::acceptGoToTarget() {}
-void Booth::destroy(bool fromPanel, bool fromConfirm) { (void)fromPanel, (void)fromConfirm; }
-void Booth::removingData() {}
-void Booth::removingAllBooth() {}
-void Booth::initUsedTimer() {}
-void Booth::bindKind(const std::string& kind) { (void)kind; }
-void Booth::placeOnMap() {}
-void Booth::listen() {}
 
-void registerBoothKinds() {}
+std::string Booth::footprintLabel() const { return "x" + std::to_string(ROWS) + "_" + std::to_string(COLS); }
+
+void Booth::bindKind(const std::string& kind) {
+  REF = serbi().dataOb["Booth"][kind];
+  callREF();
+}
+
+void Booth::callREF() {
+  const MapArtKinds& art = mapArt();
+  COLS = refEntry("COLS").u32();
+  ROWS = refEntry("ROWS").u32();
+  const std::string kind = refEntry("jenis").text();
+  mclip = artClip(art.boothArt ? art.boothArt(kind) : nullptr, "mclip_mc");
+  onfocus = artClip(art.boothOnFocus ? art.boothOnFocus(int(ROWS), int(COLS)) : nullptr, "onfocus_mc");
+  bloking = artClip(art.boothBlok, "blok");
+  mclip->stop();
+  onfocus->stop();
+  onfocus->visible = false;
+  bloking->visible = false;
+  const std::string label = footprintLabel();
+  if (bloking->kind().frameOfLabel(label) > 0)
+    bloking->gotoAndStop(label);
+  else
+    bloking->stop();
+  addChild(mclip);
+  addChild(onfocus);
+  addChild(bloking);
+  if (kind == "Lobby") {
+    notif = artClip(art.lobbyNotif, "notif");
+    notif->stop();
+    addChild(notif);
+  }
+  mouseEnabled = false;
+  mouseChildren = false;
+  reservedCheck(false);
+  initClip();
+}
+
+void Booth::initProperties() {
+  parentMapTiles = parent_ ? &parent_->map : nullptr;
+  area = nullptr;
+  closedAnim = idefault = onSelected = onOver = canUpgrade = moneyUpgrade = false;
+  jenis = refEntry("jenis").text();
+  mainJenis = refEntry("mainJenis").text();
+  akuLobby = jenis == "Lobby";
+  akuRoom = mainJenis == "Room";
+  akuFacility = mainJenis == "Facility";
+  akuJroom = jenis == "JanitorRoom";
+  akuCottage = jenis == "Cottage";
+  akuMinimarket = jenis == "Minimarket";
+  akuMedical = jenis == "Medical";
+  akuPool = jenis == "Pool";
+  akuBar = jenis == "Bar";
+  akuGolf = jenis == "Golf";
+  akuBaratResto = jenis == "BaratResto";
+  akuHotdog = jenis == "Hotdog";
+  akuJacuzi = jenis == "Jacuzi";
+  standbooth = refEntry("standbooth").flag();
+  minibooth = standbooth && !akuJroom;
+  restobooth = akuBar || akuBaratResto || jenis == "JapanResto" || jenis == "IndiaResto";
+  jeda_booked = 5;
+  uniform_val = treadmill_val = reinitHour = 0;
+  if (minibooth) {
+    expMaxTotal = refEntry("Xmax").u32();
+  } else {
+    double sum = levelValue("Exp", 1) + levelValue("Exp", 2) + levelValue("Exp", 3);
+    expMaxTotal = sum == 0 ? 1000 : toUint32(sum);
+  }
+  _closeTime = refEntry("closed").u32();
+  openTime(refEntry("opened").u32());
+  ptile = Point{};
+}
+
+void Booth::creating(MapContainer& m, bool fromRecord, const Value& record, Point cell) {
+  parent_ = &m;
+  rec = fromRecord;
+  main = m.main;
+  initial();
+  initProperties();
+  SIZE_ = m.SIZE_;
+  dimX = m.dimX;
+  dimY = m.dimY;
+  canvasSprite = m.tileBoothSprite.get();
+  renderI = main ? &main->RenderBoothTile : nullptr;
+  renderWallI = main ? &main->RenderWall : nullptr;
+  wallI = std::make_shared<Bitmap>(makeBitmap(240, 136));
+  wall_alpha = std::make_shared<Bitmap>(makeBitmap(240, 136));
+  boothSort = Value();
+
+  Value& game = main->game;
+  if (fromRecord) {
+    REC = record;
+    REC.set("ob", Value::link(this));
+    ptile = cell;
+    initRecVarsCreated();
+  } else {
+    id = std::as_const(game)["ID"][jenis].u32();
+    game.slot("ID").set(jenis, id + 1);
+    initFirstVarsCreated();
+    ptile = cell;
+  }
+  batas_maximumPop = refEntry("drainpop").u32() + std::as_const(game)["EXPAND"].u32();
+  name = jenis + "_" + std::to_string(id);
+  placeOnMap();
+
+  // The walls under everything else; the see-through one hidden.
+  for (auto* w : {wall_alpha.get(), wallI.get()}) {
+    w->x = -25;
+    w->y = -84;
+    w->mouseEnabled = false;
+  }
+  addChildAt(wall_alpha, 0);
+  addChildAt(wallI, 0);
+  wall_alpha->visible = false;
+  m.objContainer->addChild(shared_from_this());
+  listening_ = true;
+  main->events.on(Eventku::REMOVING_ALL, this, [this] { removingAllBooth(); });
+
+  outPoint.clear();
+  outPoint.MAP.clear();
+  clearPaths();
+  acceptTileKhusus();
+  if (akuJroom) {
+    opened = true;
+    absoluteTargets = true;
+    searchInside = false;
+  } else {
+    map = m.map.walkable;
+    searchInside = true;
+  }
+  settingMapKhusus();
+  initInsideAndOutPoint();
+  khususLobby();
+  if (akuLobby) {
+    if (notif) notif->visible = false;
+    hitungPosisiAntrian();
+    builded = opened = true;
+  } else {
+    placed();
+  }
+
+  if (!fromRecord) {
+    temp_record();
+    main->countTotalBooth();
+    if (!akuJroom) {
+      daily_gaji = toUint32(levelValue("salary", level_) * refEntry("sumStaff").num());
+      if (!simpanGaji) {
+        Value& misc = game.slot("MISC");
+        addTo(misc, "StaffSalary", daily_gaji);
+        simpanGaji = true;
+      }
+    }
+  }
+
+  if (akuLobby) {
+    drawOnCanvas();
+    acceptLevelObject();
+  } else if (builded) {
+    endBuildAnimasi();
+  } else {
+    startBuild();
+  }
+  main->realTimeResort(mainJenis);
+  const Value& extra = std::as_const(game)["EXTRA"];
+  if (extra["uniform"].flag()) acceptPurchaseUniform();
+  if (extra["treadmill"].flag()) acceptPurchaseTreadmill();
+  if (_openTime == 0) {
+    opened = true;
+  } else {
+    main->events.on(Eventku::SIANG, this, [this] { openingBooth(); });
+    main->events.on(Eventku::MALAM, this, [this] { closingBooth(); });
+  }
+  main->events.on(Eventku::AUTO_SAVED, this, [this] { autoSaved(); });
+  main->events.on(Eventku::END_SAVED, this, [this] { endSaved(); });
+  main->events.on(Eventku::AFTER_RECLOAD, this, [this] { Boothing(); });
+}
+
+void Booth::placeOnMap() {
+  const double r = ptile.x, c = ptile.y;
+  const double mm = std::min(ROWS, COLS);
+  Point at = rumus::findTileCoord_point(ptile, SIZE_);
+  x = at.x;
+  y = at.y;
+  ydepth = c + COLS - 1;
+  bound1 = (r - ROWS + mm + c) * 12;
+  bound2 = (r - mm + 1 + c) * 12;
+  const double h = localBounds().h;
+  centered = {x + (ROWS == 1 ? 24 : 60), akuLobby ? y - 12 : y - (h - 12)};
+}
+
+void Booth::settingFocus() {
+  onOver = true;
+  if (akuJroom) areaShowing();
+  if (notif) {
+    notif->visible = canUpgrade;
+    notif->gotoAndStop(2);
+  }
+  onfocus->visible = true;
+  changeColor(onSelected, onOver);
+}
+
+void Booth::hidingFocus() {
+  onOver = false;
+  onfocus->visible = false;
+  if (akuJroom) areaShowing();
+  if (notif) {
+    notif->visible = canUpgrade;
+    notif->gotoAndStop(1);
+  }
+  changeColor(onSelected, onOver);
+}
+
+void Booth::changeName(const std::string& text) { nama_tampil = text; }
+
+// ---- Hooks with a body -----------------------------------------------------------
+
+void Booth::overrideRecord() {
+  auto* guest = dynamic_cast<LiveGuest*>(customer);
+  REC.set("customer", guest ? guest->guestId() : -1);
+}
+
+void Booth::out(MapGuest* guest) {
+  // The end of a visit comes with the guests' service.
+  (void)guest;
+}
+
+void Booth::enteringAnim() {
+  if (auto* guest = dynamic_cast<LiveGuest*>(customer)) single = guest->guestSingle();
+}
+
+void Booth::giveFirstPoint(const std::string& flag) {
+  if (!main) return;
+  Value& game = main->game;
+  if (std::as_const(game)["RP_khusus"][flag].num() != 0) return;
+  game.slot("RP_khusus").set(flag, 1);
+  Value& total = game.slot("totalRP");
+  addTo(total, "Khusus", 1);
+  main->hitungTotalRP(false, 1);
+}
+
+void Booth::acceptGoToTarget() {
+  if (akuFacility) giveFirstPoint("goto_facility");
+}
+
+void Booth::initUsedTimer() {
+  // The service time of a customer comes with the guests' service.
+}
+
+// ---- Demolition and release ------------------------------------------------------
+
+void Booth::addRP_khususDestroy() {
+  if (!main || akuJroom || akuLobby) return;
+  const char* flag = akuRoom ? "destroy_a_room" : minibooth ? "destroy_a_standbooth" : "destroy_a_facility";
+  Value& game = main->game;
+  Value& khusus = game.slot("RP_khusus");
+  uint32_t points = 0;
+  if (std::as_const(khusus)[flag].num() == 0) {
+    points = akuRoom ? 1 : 2;
+    khusus.set(flag, points);
+  } else if (!akuRoom) {
+    points = 1;
+  }
+  if (points == 0) return;
+  Value& total = game.slot("totalRP");
+  addTo(total, "Khusus", points);
+  main->hitungTotalRP(false, points);
+}
+
+void Booth::destroy(bool fromPanel, bool fromConfirm) {
+  if (!parent_ || akuLobby) return;
+  auto keep = shared_from_this();
+  MapContainer& m = *parent_;
+  destroyJanitors();
+  // A stand serving a customer cancels the visit (the guests' side comes with
+  // the visits).
+  if (minibooth && !canDestroy && customer) {
+    canceled = true;
+    out(dynamic_cast<MapGuest*>(customer));
+  }
+  for (uint32_t i = 0; i < ROWS; ++i)
+    for (uint32_t j = 0; j < COLS; ++j) {
+      Point cell{ptile.x - i, ptile.y + j};
+      if (AreaCell* a = m.map.areaAt(cell)) {
+        a->isi = false;
+        a->isi_apa = nullptr;
+      }
+      map.set(cell, false);
+      if (Tile* t = m.map.tile(cell)) t->reInit();
+    }
+  addRP_khususDestroy();
+  if (simpanGaji && main) {
+    Value& misc = main->game.slot("MISC");
+    addTo(misc, "StaffSalary", -static_cast<double>(daily_gaji));
+    simpanGaji = false;
+  }
+  if (main && main->focusing == this) main->focusing = nullptr;
+  m.destroyITabs(*this, true, false, false);
+  clearLantai();
+  if (main) {
+    if (fromPanel) {
+      if (akuJroom)
+        main->DB_object5_active(false);
+      else if (minibooth)
+        main->DB_object6_active(false);
+      else
+        main->DB_object1_active(false);
+    }
+    if (fromConfirm) main->warningDestroy_active(false);
+  }
+  removingAllBooth();
+}
+
+void Booth::removingData() {
+  removeFromParent();
+  if (!main || !parent_) return;
+  MapContainer& m = *parent_;
+  Application& app = *main;
+  // Its popularity entry leaves its list.
+  if (boothSort.isRecord()) {
+    const Value& pop = app.TempList_Pop;
+    Value list = akuJroom ? pop["JanitorRoom"] : pop[mainJenis][jenis];
+    if (list.isList()) {
+      int at = list.indexOf(boothSort);
+      if (at >= 0) list.removeAt(at);
+    }
+  }
+  if (akuRoom) {
+    Value free = std::as_const(m.rooms)[jenis];
+    if (free.isList())
+      for (size_t i = 0; i < free.size(); ++i)
+        if (std::as_const(free)[static_cast<int>(i)].linked() == this) {
+          free.removeAt(static_cast<int>(i));
+          break;
+        }
+  }
+  const std::string listName = akuRoom ? jenis : mainJenis;
+  Value records = std::as_const(app.game)["objects"][listName];
+  if (records.isList())
+    for (size_t i = 0; i < records.size(); ++i)
+      if (std::as_const(records)[static_cast<int>(i)]["ob"].linked() == this) {
+        records.removeAt(static_cast<int>(i));
+        break;
+      }
+  popularity = 0;
+  REC = Value();
+  // A stand still under construction was never counted.
+  app.updateRealTime(mainJenis, akuFacility && builded ? -1 : 0, jenis);
+  if (!akuLobby && builded) app.updatePopularityBooth_onAdd(mainJenis, jenis, false);
+  m.destinationList.erase(name);
+  m.booths.erase(name);
+}
+
+void Booth::removingAllBooth() {
+  removeOverride();
+  if (main) main->events.offAll(this);
+  listening_ = false;
+  building_ = false;
+  parentMapTiles = nullptr;
+  boothSort = Value();
+  visitor_antri.clear();
+  customer = nullptr;
+  clearPaths();
+  map.clear();
+  outPoint.clear();
+  outPoint.MAP.clear();
+  tpointAr.clear();
+  REF = Value();
+  canvasSprite = nullptr;
+  if (buildMC) buildMC->removeFromParent();
+  buildMC = nullptr;
+  build1 = nullptr;
+  renderI = renderWallI = nullptr;
+  for (auto* b : {&lantaiI, &wallI, &wall_alpha}) {
+    if (*b) {
+      (*b)->removeFromParent();
+      (*b)->data.reset();
+    }
+    b->reset();
+  }
+  if (REC.isRecord()) REC.set("ob", Value());
+  REC = Value();
+  parent_ = nullptr;
+  main = nullptr;
+}
 
 }  // namespace pq

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/live_objects.h"
 #include "pack/map/map_object.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -29,7 +30,7 @@ class Application;
 class MapContainer;
 struct MapModel;
 
-class Booth : public Sprite, public MapBooth {
+class Booth : public Sprite, public MapBooth, public LiveBooth {
  public:
   Booth();
   ~Booth() override;
@@ -38,6 +39,7 @@ class Booth : public Sprite, public MapBooth {
   DisplayObject* display() override { return this; }
   // The hover flag, not the display object's mouse shorthand.
   using MapObject::onOver;
+  uint32_t boothLevel() const override { return level_; }
 
   // ---- Identity and links ------------------------------------------------
   Application* main = nullptr;
@@ -135,8 +137,8 @@ class Booth : public Sprite, public MapBooth {
   void changeName(const std::string& text);
   // The footprint label: "x" + ROWS + "_" + COLS.
   std::string footprintLabel() const;
-  // The catalogue's value of the current level in a per-level list (0 when
-  // the list is short).
+  // The catalogue's value of a level in a per-level list (0 when the list is
+  // short; a plain number serves every level).
   double levelValue(const char* key, uint32_t level) const;
 
   // ---- Hooks, in their order in the class (bodies in booth.cpp unless noted)
@@ -148,6 +150,11 @@ class Booth : public Sprite, public MapBooth {
   virtual void initRecVarsCreated();    // booth_record.cpp
   virtual bool upgrade();               // booth_levels.cpp
   virtual void updatePathArea(Point cell, bool walkable) { (void)cell, (void)walkable; }
+  // The own grid takes the cell's new walkability, then the area hook runs.
+  void updatePathVars(Point cell, bool walkable) override {
+    map.set(cell, walkable);
+    updatePathArea(cell, walkable);
+  }
   virtual void roomSelimut() {}
   virtual void out(MapGuest* guest);
   virtual void boothStandby() {}
@@ -188,7 +195,7 @@ class Booth : public Sprite, public MapBooth {
   void endDayRecord();
   void reloadDayRecord();
   // After the guests are restored: drops the queue places nobody came back to.
-  void dropUnclaimedQueue();
+  virtual void dropUnclaimedQueue();
   // Queue places, the kept ones included.
   bool queueEmpty() const { return visitor_antri.empty(); }
 
@@ -210,8 +217,9 @@ class Booth : public Sprite, public MapBooth {
   int wallFrame() const;
   int wallAlphaFrame() const;
 
-  // ---- Demolition and teardown (booth.cpp; demolition proper comes later) --
+  // ---- Demolition and teardown (booth.cpp) ---------------------------------
   void destroy(bool fromPanel = false, bool fromConfirm = false) override;
+  void addRP_khususDestroy();
   void removingData() override;
   void removingAllBooth();
 
@@ -281,10 +289,22 @@ class Booth : public Sprite, public MapBooth {
  protected:
   // The kinds' `initial`: binds the catalogue entry and the children.
   void bindKind(const std::string& kind);
+  // The general keys of a new record, in the order written.
+  Value newRecord() const;
+  // The creation charge: the sound and the level-1 price as a "build" expense.
+  void chargeBuild();
+  // Copies the record's entries into the fields of the same names, but for
+  // the keys never restored and the skipped ones.
+  void restoreFields(const std::vector<std::string>& skip = {});
+  // A first-time action of `RP_khusus`: the flag set and one research point.
+  void giveFirstPoint(const std::string& flag);
+  // Research points of a room or janitor's room by build count: the first
+  // unset of the kind's three flags of `RP_createData` is set and picks the
+  // amount of `addPoint` (the fourth once all are set).
+  uint32_t countedBuildPoints();
 
  private:
   void placeOnMap();
-  void listen();
   bool listening_ = false;
   bool building_ = false;  // the construction's frame handler is on
 };

@@ -1,0 +1,215 @@
+// The 21 building kinds, each a class named like its kind. What they do for
+// guests (service, figures inside) comes with the guests; here each kind
+// binds its catalogue entry and sets its targets, service spot and queue
+// limit, and the lobby, the rooms and the janitor's room keep records of
+// their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pack/instance/booths/booth.h"
+
+namespace pq {
+
+// ---- The lobby (booth_lobby.cpp) ---------------------------------------------------
+
+class Lobby : public Booth {
+ public:
+  uint32_t maxQueue_in = 8, maxIn = 4, maxQueue_out = 5;
+  uint32_t Mwork_in = 125, Mwork_out = 15;
+  int32_t counter1 = 0;
+  uint32_t counter2 = 0;
+  int32_t queue_in = 0, queue_out = 0;
+  bool full_queue_in = false, full_queue_out = false;
+  // The two check-in lines and the check-out line, head first, each with
+  // its joining order `urut`; null: a place kept for a guest still to be
+  // restored.
+  struct Lines {
+    std::array<std::vector<MapGuest*>, 2> in;
+    std::vector<MapGuest*> in_urut;
+    std::vector<MapGuest*> out;
+    std::vector<MapGuest*> out_urut;
+  } queue;
+  // Spot positions of the lines (screen points) and their taken flags.
+  struct Spots {
+    std::array<std::vector<Point>, 2> in;
+    std::vector<Point> out;
+    Value in_isi = Value::list();
+    Value out_isi = Value::list();
+  } posisiAntrian;
+  Point door_in, door_out;
+
+  void initial() override;
+  void overrideVars() override;
+  void acceptTileKhusus() override;
+  void khususLobby() override;
+  void hitungPosisiAntrian() override;
+  void temp_record() override;
+  void overrideRecord() override;
+  void initRecVarsCreated() override;
+  void cekBridgeVisitorRecord(MapGuest* guest, int32_t guestId) override;
+  void acceptPurchaseUniform() override;
+  void acceptPurchaseTreadmill() override;
+  void out(MapGuest* guest) override;
+  void dropUnclaimedQueue() override;
+
+ private:
+  // The lobby's own keys of its record.
+  void writeOwnKeys(Value& rec) const;
+};
+
+// ---- Guest rooms (booth_rooms.cpp) --------------------------------------------------
+
+class GuestRoom : public Booth {
+ public:
+  bool sleeping = false;
+  bool temp_booked = false;
+  bool matikanLampu = false;
+  bool anime_bubu = false;
+  bool wake = false;
+  int32_t startBubu = -1;
+
+  void overrideVars() override;
+  void temp_record() override;
+  void overrideRecord() override;
+  void initRecVarsCreated() override;
+  void removeTempBooked() override;
+  bool roomSleeping() override;
+  void acceptGoToTarget() override;
+
+ protected:
+  void initRoom(const std::string& kind, std::vector<Point> targets, uint32_t centre);
+};
+
+class Cottage : public GuestRoom {
+ public:
+  void initial() override;
+};
+
+class Lodge : public GuestRoom {
+ public:
+  void initial() override;
+};
+
+// ---- The janitor's room (booth_janitor_room.cpp) -----------------------------------
+
+class JanitorRoom : public Booth {
+ public:
+  std::vector<MapJanitor*> myJanitor;  // null: a janitor still to be restored
+  std::vector<Point> tileArea;
+  uint32_t tr_center = 0;
+  Value myArea = Value::list();
+  uint32_t areaRangeX = 0, areaRangeY = 0;
+  uint32_t gajiPokok_janitor = 15;
+  bool RP_reachMaxJanitor = false, RP_reachLevelMaxJanitor = false;
+
+  void initial() override;
+  void overrideVars() override;
+  void initRecVarsCreated() override;
+  void acceptTileKhusus() override;
+  void settingMapKhusus() override;
+  void settingArea() override;
+  void updatePathArea(Point cell, bool walkable) override;
+  void temp_record() override;
+  void overrideRecord() override;
+  void removeOverride() override;
+  void acceptGoToTarget() override;
+};
+
+// ---- Walk-in facilities and stands (booth_kinds.cpp) -------------------------------
+
+// A walk-in facility of the catalogue: its targets, service spot and queue
+// limit.
+class WalkInFacility : public Booth {
+ protected:
+  void initFacility(const std::string& kind, std::vector<Point> targets, uint32_t centre, uint32_t maxQueue);
+};
+
+class Sauna : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Gym : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Bar : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Jacuzi : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Arcade : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class IndiaResto : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Spa : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class JapanResto : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class BaratResto : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Medical : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Minimarket : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Pool : public WalkInFacility {
+ public:
+  void initial() override;
+};
+class Golf : public WalkInFacility {
+ public:
+  void initial() override;
+};
+
+// A stand: its own cell and its four neighbours, where guests wait.
+class Stand : public Booth {
+ public:
+  void initial() override;
+
+ protected:
+  explicit Stand(std::string kind) : kind_(std::move(kind)) {}
+
+ private:
+  std::string kind_;
+};
+
+class Icecream : public Stand {
+ public:
+  Icecream() : Stand("Icecream") {}
+  // Also keeps a fresh copy of its spots.
+  void overrideRecord() override;
+};
+class Hotdog : public Stand {
+ public:
+  Hotdog() : Stand("Hotdog") {}
+};
+class Taco : public Stand {
+ public:
+  Taco() : Stand("Taco") {}
+};
+class Giftshop : public Stand {
+ public:
+  Giftshop() : Stand("Giftshop") {}
+};
+
+}  // namespace pq
