@@ -158,13 +158,13 @@ void backWalls(Painter& p, const Shell& s, const std::function<void(const Wall&,
 
 void frontRail(Painter& p, int rows, int cols, double height, Color c, std::initializer_list<Gap> rightGaps,
                std::initializer_list<Gap> leftGaps, double postEvery) {
-  const double R = rows, C = cols, w = 0.07, q = 0.07;
+  const double R = rows, C = cols, w = 0.06, q = 0.04;
   // A point a along an edge: the lower-left edge (j = 0) runs along +i, the
   // lower-right edge (i = R) along -j; both run far to near.
   auto post = [&](bool leftEdge, double a) {
     double i = leftEdge ? a : R, j = leftEdge ? 0 : C - a;
     isoBox(p, std::clamp(i - q, 0.0, R - 2 * q), std::clamp(j - q, 0.0, C - 2 * q), std::clamp(i + q, 2 * q, R),
-           std::clamp(j + q, 2 * q, C), 0, height + 1, shade(c, -0.05));
+           std::clamp(j + q, 2 * q, C), 0, height + 0.6, shade(c, -0.05));
   };
   auto run = [&](bool leftEdge) {
     const double len = leftEdge ? R : C;
@@ -184,11 +184,11 @@ void frontRail(Painter& p, int rows, int cols, double height, Color c, std::init
       pieces = next;
     }
     for (auto [x0, x1] : pieces)
-      for (double z : {height * 0.45, height - 1.1}) {
+      for (auto [z0, z1] : {std::pair{height * 0.4, height * 0.4 + 0.9}, std::pair{height - 1.4, height}}) {
         if (leftEdge)
-          isoBox(p, x0, 0, x1, w, z, z + 1.1, c);
+          isoBox(p, x0, 0, x1, w, z0, z1, c);
         else
-          isoBox(p, R - w, C - x1, R, C - x0, z, z + 1.1, c);
+          isoBox(p, R - w, C - x1, R, C - x0, z0, z1, c);
       }
     // Posts: evenly spaced where the rail runs, and at the gap ends.
     std::vector<double> at;
@@ -205,6 +205,89 @@ void frontRail(Painter& p, int rows, int cols, double height, Color c, std::init
   };
   run(true);
   run(false);
+}
+
+void gableRoof(Painter& p, double i0, double j0, double i1, double j1, double z, double rise, Color roof, Color wall,
+               double o, bool ridgeAlongI) {
+  if (ridgeAlongI) {
+    double jm = (j0 + j1) / 2;
+    P3 r0{i0 - o, jm, z + rise}, r1{i1 + o, jm, z + rise};
+    isoFace(p, {{i0 - o, j1 + o, z}, {i1 + o, j1 + o, z}, r1, r0}, shade(roof, -0.1));
+    isoFace(p, {{i1, j0, z}, {i1, j1, z}, {i1, jm, z + rise}}, rightFace(wall));
+    isoFace(p, {{i0 - o, j0 - o, z}, {i1 + o, j0 - o, z}, r1, r0}, shade(roof, 0.05));
+    isoPath(p, {r0, r1});
+  } else {
+    double im = (i0 + i1) / 2;
+    P3 r0{im, j0 - o, z + rise}, r1{im, j1 + o, z + rise};
+    isoFace(p, {{i0 - o, j0 - o, z}, {i0 - o, j1 + o, z}, r1, r0}, shade(roof, 0.12));
+    isoFace(p, {{i0, j0, z}, {i1, j0, z}, {im, j0, z + rise}}, leftFace(wall));
+    isoFace(p, {{i1 + o, j0 - o, z}, {i1 + o, j1 + o, z}, r1, r0}, rightFace(roof));
+    isoPath(p, {r0, r1});
+  }
+  p.stroke(highlightOf(roof), 0.8);
+}
+
+void floorSlab(Painter& p, int rows, int cols, Color top, Color kerb, double depth) {
+  const double R = rows, C = cols;
+  // The kerb under the front edges, then the top.
+  isoFace(p, {{0, 0, 0}, {R, 0, 0}, {R, 0, -depth}, {0, 0, -depth}}, kerb);
+  isoFace(p, {{R, 0, 0}, {R, C, 0}, {R, C, -depth}, {R, 0, -depth}}, shade(kerb, -0.18));
+  footprintPath(p, rows, cols, 0.25);
+  p.fill(top);
+}
+
+void clipFootprint(Painter& p, int rows, int cols, double grow) {
+  footprintPath(p, rows, cols, grow);
+  p.clipPath();
+}
+
+void planks(Painter& p, int rows, int cols, int perCell, Color c, uint32_t seed) {
+  DetailRng r(seed);
+  const int n = rows * perCell;
+  for (int k = 0; k < n; ++k) {
+    double i0 = double(k) / perCell, i1 = double(k + 1) / perCell;
+    double j = -r.unit() * 1.2;
+    while (j < cols) {
+      double len = r.range(0.9, 1.6);
+      isoPath(p, {{i0, j, 0}, {i1, j, 0}, {i1, j + len, 0}, {i0, j + len, 0}});
+      p.fill(shade(c, r.range(-0.07, 0.06)), 1, true);
+      p.stroke(detailOf(c), 0.45);
+      // Grain.
+      Point a = bp((i0 + i1) / 2, j + len * 0.2), b = bp((i0 + i1) / 2 + 0.02, j + len * 0.7);
+      p.newPath();
+      p.moveTo(a.x, a.y);
+      p.lineTo(b.x, b.y);
+      p.stroke(shade(c, -0.12), 0.35, 0.6);
+      j += len;
+    }
+  }
+}
+
+void floorTiles(Painter& p, int rows, int cols, int perCell, Color a, Color b, Color grout, double groutWidth) {
+  const double s = 1.0 / perCell;
+  for (int i = 0; i < rows * perCell; ++i)
+    for (int j = 0; j < cols * perCell; ++j) {
+      isoPath(p, {{i * s, j * s, 0}, {(i + 1) * s, j * s, 0}, {(i + 1) * s, (j + 1) * s, 0}, {i * s, (j + 1) * s, 0}});
+      p.fill((i + j) % 2 ? b : a, 1, true);
+      p.stroke(grout, groutWidth);
+    }
+}
+
+void floorBorder(Painter& p, int rows, int cols, double inset, double width, Color c, double alpha) {
+  const double R = rows, C = cols, a = inset, b = inset + width;
+  p.newPath();
+  for (double m : {a, b}) {
+    Point q[4] = {bp(m, m), bp(m, C - m), bp(R - m, C - m), bp(R - m, m)};
+    if (m == a) {
+      p.moveTo(q[0].x, q[0].y);
+      for (int k = 1; k < 4; ++k) p.lineTo(q[k].x, q[k].y);
+    } else {
+      p.moveTo(q[0].x, q[0].y);
+      for (int k = 3; k >= 1; --k) p.lineTo(q[k].x, q[k].y);
+    }
+    p.closePath();
+  }
+  p.fill(c, alpha);
 }
 
 void pottedPlant(Painter& p, double i, double j, double size, Color pot) {
@@ -252,6 +335,153 @@ void wallLamp(Painter& p, const Wall& w, double s, double z, Color shadeColor) {
   p.lineTo(a.x + 1, a.y - 1.8);
   p.lineTo(a.x - 1, a.y - 1.8);
   p.closePath();
+  p.fill(shadeColor, 1, true);
+  p.stroke(outlineOf(shadeColor), 0.5);
+}
+
+void counter(Painter& p, double i0, double j0, double i1, double j1, double h, Color body, Color top) {
+  isoShadow(p, i0, j0, i1, j1, 0.2);
+  isoBox(p, i0, j0, i1, j1, 0, h - 1.4, body);
+  // A recessed plinth line and panels on the two faces toward the viewer.
+  isoPath(p, {{i0, j0 - 0.005, 1.6}, {i1, j0 - 0.005, 1.6}});
+  p.stroke(detailOf(body), 0.5);
+  isoPath(p, {{i1 + 0.005, j0, 1.6}, {i1 + 0.005, j1, 1.6}});
+  p.stroke(outlineOf(body), 0.5);
+  isoBox(p, i0 - 0.03, j0 - 0.03, i1 + 0.03, j1 + 0.03, h - 1.4, h, top);
+}
+
+void sofa(Painter& p, double i0, double j0, double i1, double j1, Color c, Against back, Color cushion) {
+  const double t = 0.12, seat = 4.5, top = 9, arm = 6.5;
+  if (!cushion) cushion = shade(c, 0.12);
+  isoShadow(p, i0, j0, i1, j1, 0.22);
+  if (back == Against::J1) {
+    isoBox(p, i0, j1 - t, i1, j1, 0, top, c);
+    isoBox(p, i0, j0, i0 + t, j1 - t, 0, arm, shade(c, -0.05));
+    isoBox(p, i0 + t, j0, i1 - t, j1 - t, 0, seat, c);
+    int n = std::max(1, static_cast<int>(std::lround((i1 - i0 - 2 * t) / 0.4)));
+    for (int k = 0; k < n; ++k) {
+      double a = i0 + t + (i1 - i0 - 2 * t) * k / n + 0.02, b = i0 + t + (i1 - i0 - 2 * t) * (k + 1) / n - 0.02;
+      isoBox(p, a, j0 + 0.02, b, j1 - t - 0.02, seat, seat + 1.2, cushion);
+    }
+    isoBox(p, i1 - t, j0, i1, j1, 0, arm, shade(c, -0.05));
+  } else {
+    isoBox(p, i0, j0, i0 + t, j1, 0, top, c);
+    isoBox(p, i0 + t, j1 - t, i1, j1, 0, arm, shade(c, -0.05));
+    isoBox(p, i0 + t, j0 + t, i1, j1 - t, 0, seat, c);
+    int n = std::max(1, static_cast<int>(std::lround((j1 - j0 - 2 * t) / 0.4)));
+    for (int k = n - 1; k >= 0; --k) {
+      double a = j0 + t + (j1 - j0 - 2 * t) * k / n + 0.02, b = j0 + t + (j1 - j0 - 2 * t) * (k + 1) / n - 0.02;
+      isoBox(p, i0 + t + 0.02, a, i1 - 0.02, b, seat, seat + 1.2, cushion);
+    }
+    isoBox(p, i0 + t, j0, i1, j0 + t, 0, arm, shade(c, -0.05));
+  }
+}
+
+void bed(Painter& p, double i0, double j0, double i1, double j1, Color frame, Color sheet, Color throwColor,
+         Against head, bool twoPillows) {
+  const double hb = 0.08, base = 4, mat = 7.5;
+  isoShadow(p, i0, j0, i1, j1, 0.22);
+  auto pillow = [&](double a0, double b0, double a1, double b1) {
+    isoBox(p, a0, b0, a1, b1, mat, mat + 2, WHITE);
+  };
+  if (head == Against::I0) {
+    isoBox(p, i0, j0, i0 + hb, j1, 0, 15, frame);
+    isoBox(p, i0 + hb, j0, i1, j1, 0, base, frame);
+    isoBox(p, i0 + hb, j0 + 0.03, i1 - 0.02, j1 - 0.03, base, mat, sheet);
+    double w = j1 - j0;
+    if (twoPillows) {
+      pillow(i0 + hb + 0.05, j1 - w / 2 + 0.03, i0 + hb + 0.28, j1 - 0.07);
+      pillow(i0 + hb + 0.05, j0 + 0.07, i0 + hb + 0.28, j0 + w / 2 - 0.03);
+    } else {
+      pillow(i0 + hb + 0.05, j0 + w * 0.2, i0 + hb + 0.28, j1 - w * 0.2);
+    }
+    double f = i1 - (i1 - i0) * 0.28;
+    isoBox(p, f, j0 + 0.02, i1 - 0.01, j1 - 0.02, mat - 0.6, mat + 0.5, throwColor);
+    isoBox(p, i1 - 0.04, j0, i1, j1, 0, base + 2.5, shade(frame, -0.05));
+  } else {
+    isoBox(p, i0, j1 - hb, i1, j1, 0, 15, frame);
+    isoBox(p, i0, j0, i1, j1 - hb, 0, base, frame);
+    isoBox(p, i0 + 0.03, j0 + 0.02, i1 - 0.03, j1 - hb, base, mat, sheet);
+    double w = i1 - i0;
+    if (twoPillows) {
+      pillow(i0 + 0.07, j1 - hb - 0.28, i0 + w / 2 - 0.03, j1 - hb - 0.05);
+      pillow(i0 + w / 2 + 0.03, j1 - hb - 0.28, i1 - 0.07, j1 - hb - 0.05);
+    } else {
+      pillow(i0 + w * 0.2, j1 - hb - 0.28, i1 - w * 0.2, j1 - hb - 0.05);
+    }
+    double f = j0 + (j1 - j0) * 0.28;
+    isoBox(p, i0 + 0.02, j0 + 0.01, i1 - 0.02, f, mat - 0.6, mat + 0.5, throwColor);
+    isoBox(p, i0, j0, i1, j0 + 0.04, 0, base + 2.5, shade(frame, -0.05));
+  }
+}
+
+void roundTable(Painter& p, double i, double j, double r, double h, Color top, Color leg) {
+  Point g = bp(i, j), t = bp(i, j, h);
+  softShadow(p, g.x + 2, g.y + 1, r * 30, r * 15, 0.22);
+  p.newPath();
+  p.ellipse(g.x, g.y, r * 12, r * 6);
+  p.fill(shade(leg, -0.1), 0.9);
+  p.newPath();
+  p.rect(t.x - 0.8, t.y, 1.6, h);
+  p.fill(leg);
+  p.newPath();
+  p.ellipse(t.x, t.y + 1, r * 34, r * 17);
+  p.fill(shade(top, -0.25));
+  p.newPath();
+  p.ellipse(t.x, t.y, r * 34, r * 17);
+  p.fill(topFace(top), 1, true);
+  p.stroke(outlineOf(top), 0.6);
+}
+
+void shelf(Painter& p, double i0, double j0, double i1, double j1, double h, Color frame, int levels, uint32_t seed,
+           bool goodsOnI1, bool goodsOnJ0, const std::vector<Color>* goods) {
+  static const std::vector<Color> mix = {FLOWER_RED, FLOWER_YELLOW, 0x4FA3E0, GOOD,
+                                         FLOWER_ORANGE, FLOWER_PINK, 0x8E6BD0, WHITE};
+  const std::vector<Color>& palette = goods && !goods->empty() ? *goods : mix;
+  isoShadow(p, i0, j0, i1, j1, 0.2);
+  isoBox(p, i0, j0, i1, j1, 0, h, frame);
+  DetailRng r(seed);
+  auto row = [&](const Wall& w, double len, double z0, double z1) {
+    double s = 0.03;
+    while (s < len - 0.06) {
+      double wdt = r.range(0.07, 0.14);
+      if (s + wdt > len - 0.03) break;
+      Color c = palette[r.pick(static_cast<int>(palette.size()))];
+      double top = z0 + (z1 - z0 - 0.8) * r.range(0.55, 1.0);
+      wallRect(p, w, s, s + wdt, z0, top, c, 1, true);
+      s += wdt + 0.015;
+    }
+  };
+  for (int k = 0; k < levels; ++k) {
+    double z0 = 1 + (h - 2) * k / levels, z1 = 1 + (h - 2) * (k + 1) / levels;
+    if (goodsOnJ0) {
+      Wall w = {{i0, j0 - 0.01, 0}, 1, 0};
+      wallRect(p, w, 0.02, i1 - i0 - 0.02, z0, z1 - 0.6, shade(frame, -0.35), 1, false);
+      row(w, i1 - i0, z0, z1);
+    }
+    if (goodsOnI1) {
+      Wall w = {{i1 + 0.01, j0, 0}, 0, 1};
+      wallRect(p, w, 0.02, j1 - j0 - 0.02, z0, z1 - 0.6, shade(frame, -0.45), 1, false);
+      row(w, j1 - j0, z0, z1);
+    }
+  }
+}
+
+void floorLamp(Painter& p, double i, double j, double h, Color shadeColor) {
+  Point g = bp(i, j), t = bp(i, j, h);
+  softShadow(p, g.x + 1.5, g.y + 0.5, 3.5, 1.6, 0.25);
+  p.newPath();
+  p.ellipse(g.x, g.y, 2.2, 1);
+  p.fill(0x5A5E66);
+  p.newPath();
+  p.moveTo(g.x, g.y);
+  p.lineTo(t.x, t.y);
+  p.stroke(0x5A5E66, 0.9);
+  p.newPath();
+  p.circle(t.x, t.y - 2, 7);
+  p.fillRadial({t.x, t.y - 2}, 7, {{0, WINDOW_GLOW, 0.5}, {1, WINDOW_GLOW, 0}});
+  p.newPath();
+  p.polygon({{t.x - 2, t.y - 5}, {t.x + 2, t.y - 5}, {t.x + 3.2, t.y + 0.5}, {t.x - 3.2, t.y + 0.5}});
   p.fill(shadeColor, 1, true);
   p.stroke(outlineOf(shadeColor), 0.5);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "art/art_util.h"
 #include "art/palette.h"
@@ -91,9 +92,49 @@ struct Gap {
 void frontRail(Painter& p, int rows, int cols, double height, Color c, std::initializer_list<Gap> rightGaps,
                std::initializer_list<Gap> leftGaps, double postEvery = 1);
 
-// Small furnishings shared by several kinds.
+// A gable roof over i0..i1 by j0..j1 whose eaves stand at z, its ridge
+// `rise` higher along i (ridgeAlongI) or along j, overhanging by o; the
+// gable end toward the viewer takes the wall colour.
+void gableRoof(Painter& p, double i0, double j0, double i1, double j1, double z, double rise, Color roof, Color wall,
+               double o, bool ridgeAlongI);
+
+// Floors. The slab fills the footprint (grown a little so the floor meets
+// the ground without a seam) and shows a kerb face under its two front
+// edges; clipFootprint restricts painting to the footprint (between save()
+// and restore()).
+void floorSlab(Painter& p, int rows, int cols, Color top, Color kerb, double depth = 2.5);
+void clipFootprint(Painter& p, int rows, int cols, double grow = 0);
+// Boards running along j, `perCell` to a cell, each with its own tone and
+// staggered joints.
+void planks(Painter& p, int rows, int cols, int perCell, Color c, uint32_t seed);
+// Square tiles, `perCell` by `perCell` to a cell, in two alternating colours
+// (the same colour twice for a plain floor) with grout lines.
+void floorTiles(Painter& p, int rows, int cols, int perCell, Color a, Color b, Color grout, double groutWidth = 0.5);
+// A band just inside the footprint's edge.
+void floorBorder(Painter& p, int rows, int cols, double inset, double width, Color c, double alpha = 1);
+
+// Furnishings. Pieces that stand against a back wall say which: Against::I0
+// (the upper-left wall, their back at i0) or Against::J1 (the upper-right
+// wall, their back at j1).
+enum class Against { I0, J1 };
 void pottedPlant(Painter& p, double i, double j, double size = 1, Color pot = TERRACOTTA);
 void rug(Painter& p, double i0, double j0, double i1, double j1, Color c, Color border, double z = 0.2);
 void wallLamp(Painter& p, const Wall& w, double s, double z, Color shadeColor = WINDOW_GLOW);
+// A counter: a body with a top slab of another colour overhanging a little.
+void counter(Painter& p, double i0, double j0, double i1, double j1, double h, Color body, Color top);
+// A sofa (or, short, an armchair) with its back to a wall and two arms.
+void sofa(Painter& p, double i0, double j0, double i1, double j1, Color c, Against back, Color cushion = 0);
+// A bed with its head to a wall: frame, sheet, pillows (two for a double)
+// and a throw folded at its foot.
+void bed(Painter& p, double i0, double j0, double i1, double j1, Color frame, Color sheet, Color throwColor,
+         Against head, bool twoPillows);
+// A round table on one leg, its top at height h.
+void roundTable(Painter& p, double i, double j, double r, double h, Color top, Color leg = 0x6A6E74);
+// A shelf unit; its goods (coloured from `goods`, or a shop's bright mix)
+// face the viewer on the sides given.
+void shelf(Painter& p, double i0, double j0, double i1, double j1, double h, Color frame, int levels, uint32_t seed,
+           bool goodsOnI1, bool goodsOnJ0, const std::vector<Color>* goods = nullptr);
+// A floor lamp with a glowing shade.
+void floorLamp(Painter& p, double i, double j, double h, Color shadeColor = CREAM);
 
 }  // namespace pq::art

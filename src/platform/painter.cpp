@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/bitmap.h"
 #include "platform/render.h"
@@ -161,8 +162,38 @@ void Painter::clipPath() { cairo_clip(impl_->cr); }
 void Painter::beginLayer() { cairo_push_group(impl_->cr); }
 
 void Painter::endLayer(double alpha) {
-  cairo_pop_group_to_source(impl_->cr);
-  cairo_paint_with_alpha(impl_->cr, std::clamp(alpha, 0.0, 1.0));
+  cairo_t* cr = impl_->cr;
+  cairo_pattern_t* group = cairo_pop_group(cr);
+  cairo_save(cr);
+  // A layer recorded without bounds (a clip kind's art) is painted only over
+  // its own ink, so the recording's extents stay measurable.
+  cairo_surface_t* s = nullptr;
+  bool ink = true;
+  if (cairo_pattern_get_surface(group, &s) == CAIRO_STATUS_SUCCESS &&
+      cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_RECORDING) {
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(s, &x, &y, &w, &h);
+    ink = w > 0 && h > 0;
+    if (ink) {
+      // The pattern's matrix maps user space to the layer's; back again.
+      cairo_matrix_t m;
+      cairo_pattern_get_matrix(group, &m);
+      cairo_matrix_invert(&m);
+      double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+      for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+        cairo_matrix_transform_point(&m, &px, &py);
+        l = std::min(l, px), t = std::min(t, py), r = std::max(r, px), b = std::max(b, py);
+      }
+      cairo_rectangle(cr, l, t, r - l, b - t);
+      cairo_clip(cr);
+    }
+  }
+  if (ink) {
+    cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0, 1.0));
+  }
+  cairo_restore(cr);
+  cairo_pattern_destroy(group);
 }
 
 void Painter::text(const std::string& s, double x, double y, const TextStyle& style, bool markup) {

@@ -1,0 +1,304 @@
+// The guest rooms: the cottage (2 by 2, a thatched bungalow room with a
+// bed and a reading chair) and the lodge (2 by 3, a bigger room with a
+// double bed and a lounge). The middle of each room stays free for the
+// guest figures.
+#include <cmath>
+
+#include "art/booth_art_large.h"
+
+namespace pq::art {
+
+namespace {
+
+// A thatch eave over the two back walls of a rows by cols room, rising
+// from just inside the walls at z to the outside at z + rise.
+void thatchEave(Painter& p, int rows, int cols, double z, double rise, double in, Color c) {
+  const double R = rows, C = cols, out = 0.08;
+  auto strands = [&](P3 a0, P3 a1, P3 b0, P3 b1, int n) {
+    for (int k = 1; k < n; ++k) {
+      double t = double(k) / n;
+      Point a = bp(a0.i + (a1.i - a0.i) * t, a0.j + (a1.j - a0.j) * t, a0.z + (a1.z - a0.z) * t);
+      Point b = bp(b0.i + (b1.i - b0.i) * t, b0.j + (b1.j - b0.j) * t, b0.z + (b1.z - b0.z) * t);
+      p.newPath();
+      p.moveTo(a.x, a.y);
+      p.lineTo(b.x, b.y);
+      p.stroke(shade(c, -0.28), 0.45, 0.8);
+    }
+  };
+  // Upper-right wall's eave.
+  P3 r0{-out, C + out, z + rise}, r1{R + out, C + out, z + rise}, r2{R + out, C - in, z}, r3{in, C - in, z};
+  isoFace(p, {r0, r1, r2, r3}, shade(c, 0.05));
+  strands(r0, r1, r3, r2, static_cast<int>(R * 9));
+  // Upper-left wall's eave.
+  P3 l0{-out, -out, z + rise}, l1{-out, C + out, z + rise}, l2{in, C - in, z}, l3{in, -out, z};
+  isoFace(p, {l0, l1, l2, l3}, shade(c, -0.08));
+  strands(l0, l1, l3, l2, static_cast<int>(C * 9));
+  // The fringe along the inner edges.
+  for (auto [a, b] : {std::pair{r3, r2}, std::pair{l3, l2}}) {
+    Point pa = bp(a), pb = bp(b);
+    p.newPath();
+    p.moveTo(pa.x, pa.y);
+    p.lineTo(pb.x, pb.y);
+    p.stroke(shade(c, -0.35), 1.2);
+  }
+}
+
+// A little bedside table with a lamp on it.
+void nightstand(Painter& p, double i0, double j0, double i1, double j1, Color wood, bool lamp) {
+  isoBox(p, i0, j0, i1, j1, 0, 7, wood);
+  isoPath(p, {{i1 + 0.003, j0, 4.5}, {i1 + 0.003, j1, 4.5}});
+  p.stroke(outlineOf(wood), 0.5);
+  if (!lamp) return;
+  Point t = bp((i0 + i1) / 2, (j0 + j1) / 2, 7);
+  p.newPath();
+  p.circle(t.x, t.y - 6, 6);
+  p.fillRadial({t.x, t.y - 6}, 6, {{0, WINDOW_GLOW, 0.45}, {1, WINDOW_GLOW, 0}});
+  p.newPath();
+  p.rect(t.x - 0.5, t.y - 4, 1, 4);
+  p.fill(0x6A6E74);
+  p.newPath();
+  p.polygon({{t.x - 1.8, t.y - 7.5}, {t.x + 1.8, t.y - 7.5}, {t.x + 2.8, t.y - 3.5}, {t.x - 2.8, t.y - 3.5}});
+  p.fill(CREAM, 1, true);
+  p.stroke(outlineOf(CREAM), 0.5);
+}
+
+// A framed picture on a wall.
+void picture(Painter& p, const Wall& w, double s0, double s1, double z0, double z1, Color frame, Color a, Color b) {
+  wallRect(p, w, s0, s1, z0, z1, frame);
+  wallRect(p, w, s0 + 0.04, s1 - 0.04, z0 + 1, z1 - 1, a, 1, false);
+  wallRect(p, w, s0 + 0.04, s1 - 0.04, z0 + 1, z0 + (z1 - z0) * 0.4, b, 1, false);
+}
+
+// A window with two shutters folded open beside it.
+void shutteredWindow(Painter& p, const Wall& w, double s0, double s1, double z0, double z1, Color frame, Color shutter) {
+  double sw = (s1 - s0) * 0.42;
+  for (double a : {s0 - sw - 0.02, s1 + 0.02}) {
+    wallRect(p, w, a, a + sw, z0, z1, shutter);
+    for (double z = z0 + 1.6; z < z1 - 0.8; z += 1.6) {
+      Point m0 = w.at(a + 0.02, z), m1 = w.at(a + sw - 0.02, z);
+      p.newPath();
+      p.moveTo(m0.x, m0.y);
+      p.lineTo(m1.x, m1.y);
+      p.stroke(shade(shutter, -0.3), 0.4);
+    }
+  }
+  wallWindow(p, w, s0, s1, z0, z1, frame, 0xA9DCEC);
+}
+
+// ---- Cottage ----------------------------------------------------------------
+
+constexpr double COTTAGE_H[] = {0, 22, 25, 28};
+
+void cottageFloor(Painter& p, int level) {
+  const Color wood = level == 3 ? 0xC08850 : WOOD_DECK;
+  floorSlab(p, 2, 2, wood, shade(wood, -0.3), 2.5);
+  p.save();
+  clipFootprint(p, 2, 2, 0.3);
+  planks(p, 2, 2, level == 3 ? 6 : 5, wood, 0xC077);
+  p.restore();
+  if (level == 2) rug(p, 0.95, 0.35, 1.75, 1.25, 0xE9A03B, 0xB5542E);
+  if (level == 3) {
+    // A round woven rug.
+    Point c = bp(1.3, 0.95);
+    for (auto [r, col] : {std::pair{1.0, 0xB5542E}, {0.82, 0xF2C14E}, {0.58, 0x3FA6A0}, {0.34, 0xF2C14E}}) {
+      p.newPath();
+      p.ellipse(c.x, c.y, 22 * r, 11 * r);
+      p.fill(col, 1, true);
+      p.stroke(shade(col, -0.3), 0.5);
+    }
+  }
+  floorBorder(p, 2, 2, 0, 0.05, shade(wood, -0.35));
+}
+
+void cottageWalls(Painter& p, int level) {
+  const double h = COTTAGE_H[level];
+  Shell s;
+  s.height = h;
+  s.wall = CREAM;
+  s.coping = THATCH;
+  s.skirting = shade(WOOD_DECK, -0.15);
+  backWalls(p, s, [&](const Wall& w, double len, bool left) {
+    if (level == 3) {
+      // Wood panelling up to a dado rail.
+      wallRect(p, w, 0, len, 0, 8, shade(WOOD_DECK, 0.1), 1, false);
+      for (double a = 0.12; a < len; a += 0.16) {
+        Point q0 = w.at(a, 0.5), q1 = w.at(a, 7.5);
+        p.newPath();
+        p.moveTo(q0.x, q0.y);
+        p.lineTo(q1.x, q1.y);
+        p.stroke(shade(WOOD_DECK, -0.15), 0.4);
+      }
+      wallRect(p, w, 0, len, 8, 9, shade(WOOD_DECK, -0.2), 1, false);
+    }
+    if (left) {
+      // Over the bed: a picture, and a little window beside it.
+      picture(p, w, 1.15, 1.6, 13, 18.5, WOOD_DECK, SHALLOW, SAND);
+      if (level == 1)
+        wallWindow(p, w, 0.35, 0.8, 10, 17, WHITE, 0xA9DCEC);
+      else
+        shutteredWindow(p, w, 0.42, 0.82, 10, 17.5, WHITE, level == 2 ? TEAL : CORAL);
+    } else {
+      if (level == 1)
+        wallWindow(p, w, 0.45, 1.05, 9, 17, WHITE, 0xA9DCEC);
+      else
+        shutteredWindow(p, w, 0.55, 1.05, 9, 17.5, WHITE, level == 2 ? TEAL : CORAL);
+      if (level >= 2) {
+        // A flower box under the window.
+        isoBox(p, 0.5, 1.78, 1.1, 1.86, 6.5, 8.5, WOOD_DECK);
+        for (int n = 0; n < 5; ++n) {
+          Point f = bp(0.58 + n * 0.12, 1.82, 9.3);
+          flower(p, f.x, f.y, 1.3, n % 2 ? FLOWER_PINK : FLOWER_YELLOW, WHITE);
+        }
+      }
+      if (level == 3) wallLamp(p, w, 1.45, 15);
+    }
+  });
+  // Bamboo corner poles and the thatch eave.
+  for (auto [i, j] : {std::pair{0.0, 2.0}, std::pair{0.0, 0.0}, std::pair{2.0, 2.0}}) {
+    double i0 = std::min(i, 1.9), j0 = std::max(j - 0.1, 0.0);
+    isoBox(p, i0, j0, i0 + 0.1, j0 + 0.1, 0, h + 2, BAMBOO);
+  }
+  thatchEave(p, 2, 2, h, level == 3 ? 5 : 4, 0.13, THATCH);
+  if (level == 3) {
+    // A carved finial where the eaves meet.
+    isoBox(p, -0.06, 1.96, 0.04, 2.06, h + 3, h + 11, shade(WOOD_DECK, -0.1));
+    Point t = bp(-0.01, 2.01, h + 11);
+    p.newPath();
+    p.moveTo(t.x - 3, t.y);
+    p.quadTo(t.x, t.y - 7, t.x + 3, t.y);
+    p.closePath();
+    p.fill(CORAL, 1, true);
+    p.stroke(outlineOf(CORAL), 0.5);
+  }
+  // A low bamboo rail along the front, open at the doorways.
+  frontRail(p, 2, 2, 6, level == 1 ? BAMBOO : level == 2 ? WHITE : WOOD_DECK, {{0.55, 1.45}}, {{0.55, 1.45}}, 0.5);
+}
+
+void cottageArt(Painter& p, int level) {
+  if (level == 0) return;
+  const Color wood = level == 3 ? 0x8A5A36 : WOOD_DECK;
+  const Color blanket = level == 1 ? 0x7FB7C9 : level == 2 ? FLOWER_ORANGE : CORAL;
+  nightstand(p, 0.15, 0.6, 0.42, 0.92, wood, true);
+  // The bed, its head to the upper-left wall.
+  bed(p, 0.14, 1.0, 1.2, 1.84, wood, WHITE, blanket, Against::I0, true);
+  // The reading chair by the window and its side table.
+  sofa(p, 1.38, 1.4, 1.8, 1.84, level == 1 ? 0xC98B4A : level == 2 ? TEAL : 0xD9A05B, Against::J1,
+       level == 1 ? CREAM : level == 2 ? 0xE6F4F2 : 0xF6E2B8);
+  if (level >= 2) pottedPlant(p, 1.86, 1.12, 0.8);
+  if (level == 3) {
+    roundTable(p, 1.55, 0.35, 0.14, 6, WOOD_DECK);
+    Point c = bp(1.55, 0.35, 6);
+    p.newPath();
+    p.ellipse(c.x, c.y - 1.2, 2, 1.2);
+    p.fill(WHITE, 1, true);
+    p.stroke(0x9A9A9A, 0.4);
+    pottedPlant(p, 0.32, 0.28, 0.9);
+  }
+}
+
+// ---- Lodge ------------------------------------------------------------------
+
+constexpr double LODGE_H[] = {0, 26, 30, 34};
+
+void lodgeFloor(Painter& p, int level) {
+  const Color oak = 0xDDB27A;
+  if (level < 3) {
+    floorSlab(p, 2, 3, oak, shade(STONE, -0.2), 2.5);
+    p.save();
+    clipFootprint(p, 2, 3, 0.3);
+    planks(p, 2, 3, 4, oak, 0x10D6E);
+    p.restore();
+  } else {
+    floorSlab(p, 2, 3, 0xEDE3CF, shade(STONE, -0.2), 2.5);
+    p.save();
+    clipFootprint(p, 2, 3, 0.3);
+    floorTiles(p, 2, 3, 2, 0xF1E6D0, 0xE7D8BC, 0xD2BE9A, 0.5);
+    p.restore();
+    floorBorder(p, 2, 3, 0.06, 0.1, CORAL);
+  }
+  if (level >= 2) rug(p, 0.55, 0.2, 1.6, 1.4, level == 2 ? 0x6FA8C8 : 0xE9DCC0, level == 2 ? WHITE : CORAL);
+  floorBorder(p, 2, 3, 0, 0.05, shade(STONE, -0.35));
+}
+
+void lodgeWalls(Painter& p, int level) {
+  const double h = LODGE_H[level];
+  Shell s;
+  s.rows = 2;
+  s.cols = 3;
+  s.height = h;
+  s.wall = WHITE;
+  s.coping = level == 3 ? CORAL : WHITE;
+  s.skirting = shade(CORAL, -0.1);
+  backWalls(p, s, [&](const Wall& w, double len, bool left) {
+    wallRect(p, w, 0, len, h - 4.5, h - 3, CORAL, 1, false);
+    if (left) {
+      // The long wall: windows over the lounge and over the bed.
+      for (double s0 : {0.25, 1.15}) {
+        if (level == 1)
+          wallWindow(p, w, s0, s0 + 0.55, 11, 20, WHITE, 0xA9DCEC);
+        else
+          shutteredWindow(p, w, s0 + 0.12, s0 + 0.58, 11, 20, WHITE, CORAL);
+      }
+      picture(p, w, 2.0, 2.6, 13, 19, level == 3 ? GOLD : WOOD_DECK, 0xF2A65A, 0xF7D27A);
+      if (level == 3) {
+        // The upper storey's little windows under a ledge.
+        wallRect(p, w, 0, len, 24, 25.2, shade(WHITE, -0.08));
+        for (double s0 : {0.35, 1.05, 1.75, 2.45}) wallWindow(p, w, s0, s0 + 0.32, 26.5, 31, WHITE, 0xA9DCEC);
+      }
+    } else {
+      wallWindow(p, w, 0.55, 1.45, 14, 21, WHITE, 0xA9DCEC);
+      if (level >= 2) wallLamp(p, w, 1.75, 17);
+      if (level == 3) for (double s0 : {0.35, 1.25}) wallWindow(p, w, s0, s0 + 0.36, 26.5, 31, WHITE, 0xA9DCEC);
+    }
+  });
+  if (level >= 2) {
+    // A balcony ledge along the long wall's top, with its railing.
+    isoBox(p, 0.12, 0, 0.32, 2.86, h - 8, h - 7, WOOD_DECK);
+    for (double j = 0.1; j < 2.85; j += 0.25) isoBox(p, 0.28, j, 0.32, j + 0.04, h - 7, h - 3, WHITE);
+    isoBox(p, 0.28, 0, 0.34, 2.86, h - 3, h - 2, WHITE);
+  }
+  frontRail(p, 2, 3, 5, level == 3 ? CORAL : WHITE, {{0.55, 1.45}}, {{0.5, 1.5}}, 0.5);
+  if (level == 3) {
+    // Lanterns on the front corner posts.
+    for (auto [i, j] : {std::pair{2.0, 0.0}, std::pair{0.0, 0.0}}) {
+      Point t = bp(std::max(i - 0.07, 0.07), j + 0.07, 7.5);
+      p.newPath();
+      p.circle(t.x, t.y - 2, 2);
+      p.fill(WINDOW_GLOW, 1, true);
+      p.stroke(outlineOf(GOLD), 0.5);
+    }
+  }
+}
+
+void lodgeArt(Painter& p, int level) {
+  if (level == 0) return;
+  const Color wood = level == 3 ? 0x7A4A2A : 0xB07444;
+  const Color blanket = level == 1 ? CORAL : level == 2 ? TEAL : 0x8E6BD0;
+  const Color sofaC = level == 1 ? 0x7FB7C9 : level == 2 ? 0xE9A03B : 0x3F8FA6;
+  // The lounge: a sofa on the long wall, a coffee table, an armchair.
+  sofa(p, 0.12, 0.2, 0.55, 1.3, sofaC, Against::I0);
+  pottedPlant(p, 0.28, 1.55, level == 1 ? 0.9 : 1.15);
+  // The bed, its head to the upper-right wall, with nightstands.
+  nightstand(p, 0.14, 2.6, 0.36, 2.86, wood, true);
+  bed(p, 0.4, 1.85, 1.45, 2.86, wood, WHITE, blanket, Against::J1, true);
+  nightstand(p, 1.5, 2.6, 1.74, 2.86, wood, level >= 2);
+  if (level >= 2) {
+    // A television on a low cabinet facing the sofa.
+    isoBox(p, 1.72, 0.25, 1.9, 1.1, 0, 6, wood);
+    isoBox(p, 1.78, 0.42, 1.82, 0.94, 6, 15, 0x2A2E36);
+    isoPatch(p, 1.78, 0.45, 1.78, 0.91, 0x3A5A7A, 7, 1, false);
+  }
+  roundTable(p, 0.95, 0.72, 0.16, 4.5, level == 3 ? 0xF4F1EA : WOOD_DECK);
+  if (level == 3) {
+    floorLamp(p, 0.22, 0.1 + 0.05, 20, CORAL);
+    Point c = bp(0.95, 0.72, 4.5);
+    flower(p, c.x, c.y - 2, 1.6, FLOWER_PINK, FLOWER_YELLOW);
+  }
+}
+
+}  // namespace
+
+BoothPainters cottagePainters() { return makePainters(cottageFloor, cottageWalls, cottageArt); }
+BoothPainters lodgePainters() { return makePainters(lodgeFloor, lodgeWalls, lodgeArt); }
+
+}  // namespace pq::art
