@@ -2,7 +2,8 @@
 // inside their 240 by 136 caches, every kind has a picture at every level,
 // and the outlines, markers and badge draw what they should. Writes a
 // contact sheet of every kind (booth_art_sheet.png, and booth_art_sheet_1x.png
-// at the game's smallest size) into the current directory for looking at.
+// at the game's smallest size) and a patch of resort (booth_art_scene.png)
+// into the current directory for looking at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "art/booth_art.h"
+#include "art/map_art.h"
 #include "pack/catalogue.h"
 #include "platform/bitmap.h"
 #include "platform/display.h"
@@ -313,10 +315,50 @@ std::vector<std::vector<Cell>> sheetRows() {
   return rows;
 }
 
+// A patch of resort with buildings of several kinds and levels standing on
+// the beach sand, drawn as the map draws them: every floor first, then the
+// buildings back to front.
+void drawScene(const std::string& path, double scale) {
+  struct Placed {
+    const char* kind;
+    int r, c, level;
+  };
+  const Placed placed[] = {
+      {"Lobby", 14, 1, 1},   {"Cottage", 13, 5, 1},  {"Lodge", 13, 9, 2},      {"Icecream", 13, 13, 1},
+      {"Medical", 9, 0, 1},  {"Pool", 9, 4, 3},      {"Minimarket", 9, 9, 2},  {"Taco", 10, 13, 1},
+      {"JanitorRoom", 4, 1, 2}, {"Sauna", 4, 3, 1},  {"Golf", 5, 6, 2},        {"Bar", 4, 11, 3},
+      {"Cottage", 1, 1, 3},  {"Arcade", 1, 11, 2},
+  };
+  const double W = 760, H = 520, X0 = 370, Y0 = 480;
+  BitmapData scene(static_cast<int>(W), static_cast<int>(H), 0, scale);
+  for (double y = 0; y < H; y += art::SAND_FILL_H)
+    for (double x = 0; x < W; x += art::SAND_FILL_W) scene.drawFrame(art::SandTile(), 1, x, y, false);
+  std::vector<Kind> all = kinds();
+  auto kindOf = [&](const std::string& name) { return *std::find_if(all.begin(), all.end(), [&](const Kind& k) { return k.name == name; }); };
+  auto origin = [&](const Placed& q) { return Point{(q.c - q.r) * 24.0 + X0, Y0 - (q.c + q.r) * 12.0}; };
+  for (const Placed& q : placed) {
+    Kind k = kindOf(q.kind);
+    Point o = origin(q);
+    scene.drawFrame(art::BoothTileClip(), k.fr + (k.stand ? 0 : q.level - 1), o.x, o.y);
+  }
+  std::vector<Placed> order(std::begin(placed), std::end(placed));
+  std::sort(order.begin(), order.end(), [&](const Placed& a, const Placed& b) {
+    return origin(a).y + 12 * kindOf(a.kind).rows < origin(b).y + 12 * kindOf(b.kind).rows;
+  });
+  for (const Placed& q : order) {
+    Kind k = kindOf(q.kind);
+    Point o = origin(q);
+    if (k.hasWalls()) scene.drawFrame(art::BoothWallClip(), k.wall + q.level - 1, o.x, o.y);
+    scene.drawFrame(art::BoothArt(k.name), q.level, o.x, o.y);
+  }
+  EXPECT_TRUE(scene.savePng(path));
+}
+
 TEST_F(BoothArt, WritesContactSheets) {
   const auto rows = sheetRows();
   drawSheet("booth_art_sheet.png", rows, 8, 2);
   drawSheet("booth_art_sheet_1x.png", rows, 8, 1);
+  drawScene("booth_art_scene.png", 2);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ void roofSign(Painter& p, const Wall& w, double s0, double s1, double z, double 
   // A sheen along the top of the board.
   wallRect(p, w, s0 + 0.06, s1 - 0.06, z + lift + height - 3, z + lift + height - 1.2, highlightOf(board), 0.5, false);
   const double sc = (s0 + s1) / 2, zc = z + lift + height / 2;
-  wallText(p, w, sc + 0.02, zc - 0.6, text, height * 0.6, shade(board, -0.35));
-  wallText(p, w, sc, zc, text, height * 0.6, letters);
+  wallText(p, w, sc + 0.02, zc - 0.6, text, height * 0.64, shade(board, -0.35));
+  wallText(p, w, sc, zc, text, height * 0.64, letters);
 }
 
 void deskBell(Painter& p, P3 at) {

@@ -281,6 +281,7 @@ void poolArt(Painter& p, int level) {
 
 constexpr int G = 4;
 constexpr double GREEN_I = 1.25, GREEN_J = 2.7;
+constexpr double FLAG_I = GREEN_I + 0.1, FLAG_J = GREEN_J + 0.18;
 
 void golfFloor(Painter& p, int level) {
   floorSlab(p, G, G, GRASS, shade(SOIL, 0.1), 2.5);
@@ -316,8 +317,9 @@ void golfFloor(Painter& p, int level) {
   p.newPath();
   p.ellipse(g.x, g.y, 23, 10.5);
   p.fillRadial({g.x - 6, g.y - 3}, 24, {{0, shade(GRASS, 0.32)}, {1, shade(GRASS, 0.18)}});
+  Point hole = bp(FLAG_I, FLAG_J);
   p.newPath();
-  p.ellipse(g.x + 5, g.y + 1, 2.2, 1.1);
+  p.ellipse(hole.x, hole.y, 2.2, 1.1);
   p.fill(0x2A2A2A, 1, true);
   p.stroke(WHITE, 0.5);
   // Bunkers.
@@ -476,7 +478,7 @@ void golfCart(Painter& p, double i, double j, Color body) {
 
 void golfArt(Painter& p, int level) {
   if (level == 0) return;
-  flag(p, GREEN_I + 0.1, GREEN_J + 0.18, level == 3 ? 0xFFD23F : BAD);
+  flag(p, FLAG_I, FLAG_J, level == 3 ? 0xFFD23F : BAD);
   if (level == 3) {
     // The starter's hut in the left corner.
     isoShadow(p, 0.3, 0.3, 1.0, 0.95, 0.25);

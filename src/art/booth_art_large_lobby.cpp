@@ -207,7 +207,7 @@ void lobbyArt(Painter& p, int level) {
   // The sign on the long wall's top.
   Wall top = {{0, C - 0.07, h}, 1, 0};
   if (level == 1)
-    roofSign(p, top, 1.0, 3.0, 0, 11, "LOBBY", 0xF7EBCF, 0x7A4A20, WOOD_DECK);
+    roofSign(p, top, 1.0, 3.0, 0, 12, "LOBBY", 0xF7EBCF, 0x7A4A20, WOOD_DECK);
   else if (level == 2)
     roofSign(p, top, 0.8, 3.2, 0, 13, "LOBBY", TEAL, WHITE, WHITE);
   else

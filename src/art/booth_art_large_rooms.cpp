@@ -43,13 +43,19 @@ void thatchEave(Painter& p, int rows, int cols, double z, double rise, double in
   }
 }
 
+void nightstandLamp(Painter& p, double i, double j, double z);
+
 // A little bedside table with a lamp on it.
 void nightstand(Painter& p, double i0, double j0, double i1, double j1, Color wood, bool lamp) {
   isoBox(p, i0, j0, i1, j1, 0, 7, wood);
   isoPath(p, {{i1 + 0.003, j0, 4.5}, {i1 + 0.003, j1, 4.5}});
   p.stroke(outlineOf(wood), 0.5);
-  if (!lamp) return;
-  Point t = bp((i0 + i1) / 2, (j0 + j1) / 2, 7);
+  if (lamp) nightstandLamp(p, (i0 + i1) / 2, (j0 + j1) / 2, 7);
+}
+
+// A small table lamp standing on a piece of furniture at height z.
+void nightstandLamp(Painter& p, double i, double j, double z) {
+  Point t = bp(i, j, z);
   p.newPath();
   p.circle(t.x, t.y - 6, 6);
   p.fillRadial({t.x, t.y - 6}, 6, {{0, WINDOW_GLOW, 0.45}, {1, WINDOW_GLOW, 0}});
@@ -251,12 +257,6 @@ void lodgeWalls(Painter& p, int level) {
       if (level == 3) for (double s0 : {0.35, 1.25}) wallWindow(p, w, s0, s0 + 0.36, 26.5, 31, WHITE, 0xA9DCEC);
     }
   });
-  if (level >= 2) {
-    // A balcony ledge along the long wall's top, with its railing.
-    isoBox(p, 0.12, 0, 0.32, 2.86, h - 8, h - 7, WOOD_DECK);
-    for (double j = 0.1; j < 2.85; j += 0.25) isoBox(p, 0.28, j, 0.32, j + 0.04, h - 7, h - 3, WHITE);
-    isoBox(p, 0.28, 0, 0.34, 2.86, h - 3, h - 2, WHITE);
-  }
   frontRail(p, 2, 3, 5, level == 3 ? CORAL : WHITE, {{0.55, 1.45}}, {{0.5, 1.5}}, 0.5);
   if (level == 3) {
     // Lanterns on the front corner posts.
@@ -282,17 +282,21 @@ void lodgeArt(Painter& p, int level) {
   nightstand(p, 0.14, 2.6, 0.36, 2.86, wood, true);
   bed(p, 0.4, 1.85, 1.45, 2.86, wood, WHITE, blanket, Against::J1, true);
   nightstand(p, 1.5, 2.6, 1.74, 2.86, wood, level >= 2);
-  if (level >= 2) {
-    // A television on a low cabinet facing the sofa.
-    isoBox(p, 1.72, 0.25, 1.9, 1.1, 0, 6, wood);
-    isoBox(p, 1.78, 0.42, 1.82, 0.94, 6, 15, 0x2A2E36);
-    isoPatch(p, 1.78, 0.45, 1.78, 0.91, 0x3A5A7A, 7, 1, false);
-  }
   roundTable(p, 0.95, 0.72, 0.16, 4.5, level == 3 ? 0xF4F1EA : WOOD_DECK);
   if (level == 3) {
-    floorLamp(p, 0.22, 0.1 + 0.05, 20, CORAL);
     Point c = bp(0.95, 0.72, 4.5);
     flower(p, c.x, c.y - 2, 1.6, FLOWER_PINK, FLOWER_YELLOW);
+  }
+  if (level >= 2) {
+    // A low sideboard with a lamp and a vase.
+    counter(p, 1.68, 0.18, 1.88, 0.95, 8, wood, level == 3 ? 0xF4F1EA : shade(wood, 0.2));
+    Point v = bp(1.78, 0.75, 8);
+    p.newPath();
+    p.roundRect(v.x - 1.3, v.y - 4, 2.6, 4, 1);
+    p.fill(TEAL, 1, true);
+    p.stroke(outlineOf(TEAL), 0.4);
+    flower(p, v.x, v.y - 5.2, 1.6, FLOWER_YELLOW, FLOWER_ORANGE);
+    nightstandLamp(p, 1.78, 0.35, 8);
   }
 }
 
