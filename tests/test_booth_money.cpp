@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/booth_art.h"
 #include "booth_money_fixture.h"
 
 namespace pq {
@@ -298,15 +299,21 @@ TEST_F(BoothMoney, HideBuildingsViewShowsTheFootprintWhileHovered) {
 }
 
 TEST_F(BoothMoney, MirroringGivesOneResearchPointOnce) {
+  mapArt().boothArt = [](const std::string& kind) { return &art::BoothArt(kind); };
   ProbeBooth& a = build("Taco");
   ProbeBooth& b = build("JanitorRoom");
   const double khusus = rp("Khusus");
+  const Rect before = a.mclip->boundsIn(&a);
   a.acceptRotate();
   EXPECT_EQ(a.mclip->scaleX, -1);
+  const Rect after = a.mclip->boundsIn(&a);
+  EXPECT_NEAR(after.x + after.w / 2, 48 - (before.x + before.w / 2), 1e-6) << "mirrored about its cell's middle";
+  EXPECT_NEAR(after.w, before.w, 1e-6);
   EXPECT_DOUBLE_EQ(rp("Khusus"), khusus + 1);
   a.acceptRotate();
   b.acceptRotate();
   EXPECT_EQ(a.mclip->scaleX, 1);
+  EXPECT_EQ(a.mclip->x, 0);
   EXPECT_EQ(b.mclip->scaleX, -1);
   EXPECT_DOUBLE_EQ(rp("Khusus"), khusus + 1) << "only the first mirroring of the game";
 }

@@ -203,7 +203,12 @@ void Booth::selecting(bool on) {
 }
 
 void Booth::acceptRotate() {
-  if (mclip) mclip->scaleX = -mclip->scaleX;
+  if (mclip) {
+    // The art's origin is the footprint's left corner: it turns about the
+    // footprint's middle, so it stays on its cells.
+    mclip->scaleX = -mclip->scaleX;
+    mclip->x = mclip->scaleX < 0 ? SIZE_ * (ROWS + COLS) : 0;
+  }
   if (RP_rotate() == 0) RP_rotate(1);
 }
 
