@@ -93,13 +93,8 @@ constexpr double POOL_H[] = {0, 8, 10, 10};
 
 void poolWalls(Painter& p, int level) {
   const double h = POOL_H[level];
-  Shell s;
-  s.rows = PR;
-  s.cols = PC;
-  s.height = h;
-  s.thick = 0.12;
-  s.wall = WHITE;
-  s.coping = level == 3 ? WOOD_DECK : 0xE8E4DA;
+  const Shell s{.rows = PR, .cols = PC, .height = h, .thick = 0.12, .wall = WHITE,
+                .coping = level == 3 ? WOOD_DECK : 0xE8E4DA};
   backWalls(p, s, [&](const Wall& w, double len, bool) {
     // Blue tiles on the inner face.
     for (double a = 0; a < len - 0.01; a += 0.25)
@@ -425,14 +420,7 @@ void flag(Painter& p, double i, double j, Color c) {
   p.lineTo(t.x, t.y);
   p.stroke(0x6A6E74, 1.6);
   p.stroke(0xF5F5F0, 0.9);
-  p.newPath();
-  p.moveTo(t.x, t.y);
-  p.curveTo(t.x + 5, t.y - 1.5, t.x + 8, t.y + 2.5, t.x + 13, t.y + 1.5);
-  p.lineTo(t.x + 12, t.y + 5);
-  p.curveTo(t.x + 8, t.y + 6, t.x + 5, t.y + 3, t.x, t.y + 8);
-  p.closePath();
-  p.fill(c, 1, true);
-  p.stroke(outlineOf(c), 0.6);
+  pennant(p, t, 13, 8, c);
   p.newPath();
   p.circle(t.x, t.y - 0.8, 1);
   p.fill(GOLD);

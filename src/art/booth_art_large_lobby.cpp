@@ -85,13 +85,8 @@ void lobbyFloor(Painter& p, int level) {
 void lobbyWalls(Painter& p, int level) {
   const Look k = lookOf(level);
   const double h = HEIGHT[level];
-  Shell s;
-  s.rows = R;
-  s.cols = C;
-  s.height = h;
-  s.wall = k.wall;
-  s.coping = k.coping;
-  s.skirting = level == 1 ? shade(WOOD_DECK, -0.1) : level == 2 ? shade(TEAL, -0.15) : shade(0x8A5A36, 0.1);
+  const Shell s{.rows = R, .cols = C, .height = h, .wall = k.wall, .coping = k.coping,
+                .skirting = level == 1 ? shade(WOOD_DECK, -0.1) : level == 2 ? shade(TEAL, -0.15) : shade(0x8A5A36, 0.1)};
   const Color frame = level == 3 ? GOLD : WHITE;
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
     // A band under the wall top.
@@ -149,20 +144,7 @@ void lobbyWalls(Painter& p, int level) {
           p.rect(a.x - 0.7, a.y + 0.6, 1.4, 2.2);
           p.fill(tags[(n + row * 2) % 5]);
         }
-      Point c = w.at(0.95, 27.5);
-      p.newPath();
-      p.ellipse(c.x, c.y, 3.6, 3.9);
-      p.fill(level == 3 ? GOLD : 0x5A5E66, 1, true);
-      p.stroke(0x3A3E46, 0.5);
-      p.newPath();
-      p.ellipse(c.x, c.y, 2.8, 3.1);
-      p.fill(WHITE);
-      p.newPath();
-      p.moveTo(c.x, c.y);
-      p.lineTo(c.x, c.y - 2.3);
-      p.moveTo(c.x, c.y);
-      p.lineTo(c.x + 1.6, c.y + 0.6);
-      p.stroke(0x2A2E36, 0.6);
+      wallClock(p, w, 0.95, 27.5, 3.6, level == 3 ? GOLD : 0x5A5E66);
       if (level >= 2) {
         // A painting of the sea.
         wallRect(p, w, 1.52, 1.82, 12, 20, frame);
@@ -220,14 +202,7 @@ void lobbyArt(Painter& p, int level) {
       p.moveTo(b.x, b.y);
       p.lineTo(t.x, t.y);
       p.stroke(0x8A8E96, 1);
-      p.newPath();
-      p.moveTo(t.x, t.y);
-      p.curveTo(t.x + 4, t.y - 1.5, t.x + 7, t.y + 2, t.x + 11, t.y + 0.5);
-      p.lineTo(t.x + 11, t.y + 7);
-      p.curveTo(t.x + 7, t.y + 8.5, t.x + 4, t.y + 5, t.x, t.y + 6.5);
-      p.closePath();
-      p.fill(c, 1, true);
-      p.stroke(outlineOf(c), 0.5);
+      pennant(p, t, 11, 7, c);
     }
   }
   // The check-out desk by the anchor cell; its clerk stands behind it.

@@ -118,11 +118,7 @@ void cottageFloor(Painter& p, int level) {
 
 void cottageWalls(Painter& p, int level) {
   const double h = COTTAGE_H[level];
-  Shell s;
-  s.height = h;
-  s.wall = CREAM;
-  s.coping = THATCH;
-  s.skirting = shade(WOOD_DECK, -0.15);
+  const Shell s{.height = h, .wall = CREAM, .coping = THATCH, .skirting = shade(WOOD_DECK, -0.15)};
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
     if (level == 3) {
       // Wood panelling up to a dado rail.
@@ -228,13 +224,8 @@ void lodgeFloor(Painter& p, int level) {
 
 void lodgeWalls(Painter& p, int level) {
   const double h = LODGE_H[level];
-  Shell s;
-  s.rows = 2;
-  s.cols = 3;
-  s.height = h;
-  s.wall = WHITE;
-  s.coping = level == 3 ? CORAL : WHITE;
-  s.skirting = shade(CORAL, -0.1);
+  const Shell s{.rows = 2, .cols = 3, .height = h, .wall = WHITE, .coping = level == 3 ? CORAL : WHITE,
+                .skirting = shade(CORAL, -0.1)};
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
     wallRect(p, w, 0, len, h - 4.5, h - 3, CORAL, 1, false);
     if (left) {

@@ -52,13 +52,7 @@ void medicalFloor(Painter& p, int level) {
 
 void medicalWalls(Painter& p, int level) {
   const double h = MED_H[level];
-  Shell s;
-  s.rows = N;
-  s.cols = N;
-  s.height = h;
-  s.wall = WHITE;
-  s.coping = level == 3 ? TEAL : WHITE;
-  s.skirting = TEAL;
+  const Shell s{.rows = N, .cols = N, .height = h, .wall = WHITE, .coping = level == 3 ? TEAL : WHITE, .skirting = TEAL};
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
     wallRect(p, w, 0, len, h - 5, h - 3.2, TEAL, 1, false);
     if (!left) {
@@ -144,7 +138,9 @@ void medicalArt(Painter& p, int level) {
   shelf(p, 0.12, 0.25, 0.4, 1.05, 18, 0xE8ECEE, 3, 0x3ED1, true, false, &bottles);
   isoFace(p, {{0.405, 0.27, 1}, {0.405, 1.03, 1}, {0.405, 1.03, 17}, {0.405, 0.27, 17}}, 0xCFEAF4, 0.35);
   wallCross(p, Wall{{0.41, 0.25, 0}, 0, 1}, 0.4, 15.5, 3, BAD);
-  if (level == 3) pottedPlant(p, 0.3, 1.5, 1.0);
+  // Waiting seats under the eye chart, a plant beside them.
+  for (double j : {1.28, 1.6}) sofa(p, 0.12, j, 0.42, j + 0.28, level == 3 ? TEAL : 0x7FB7C9, Against::I0);
+  pottedPlant(p, 0.3, 2.05, level == 1 ? 0.85 : 1.0);
   // The beds along the upper-right wall.
   const Color throwColor = level == 3 ? 0x7FC6D8 : PASTEL_BLUE;
   if (level >= 2) {
@@ -231,13 +227,8 @@ void valance(Painter& p, const Wall& w, double len, double z, Color a, Color b) 
 
 void minimarketWalls(Painter& p, int level) {
   const double h = MART_H[level];
-  Shell s;
-  s.rows = N;
-  s.cols = N;
-  s.height = h;
-  s.wall = CREAM;
-  s.coping = level == 3 ? GOOD : WHITE;
-  s.skirting = shade(GOOD, -0.1);
+  const Shell s{.rows = N, .cols = N, .height = h, .wall = CREAM, .coping = level == 3 ? GOOD : WHITE,
+                .skirting = shade(GOOD, -0.1)};
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
     valance(p, w, len, h - 1.5, GOOD, WHITE);
     if (left) {
@@ -246,17 +237,7 @@ void minimarketWalls(Painter& p, int level) {
       wallText(p, w, 0.525, 19.5 + (h - 24) * 0.25 + 1, "SALE", 2.6, BAD);
     } else {
       // A clock, and windows in the taller levels.
-      Point c = w.at(2.55, 19.5);
-      p.newPath();
-      p.ellipse(c.x, c.y, 2.8, 3);
-      p.fill(WHITE, 1, true);
-      p.stroke(0x3A3E46, 0.7);
-      p.newPath();
-      p.moveTo(c.x, c.y);
-      p.lineTo(c.x, c.y - 2);
-      p.moveTo(c.x, c.y);
-      p.lineTo(c.x + 1.4, c.y + 0.4);
-      p.stroke(0x2A2E36, 0.5);
+      wallClock(p, w, 2.55, 19.5, 2.8, WHITE);
       if (level >= 2)
         for (double s0 : {0.4, 1.3}) wallWindow(p, w, s0, s0 + 0.55, 18.5, h - 6, WHITE, 0xBFE8F2);
     }

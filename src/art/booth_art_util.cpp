@@ -100,6 +100,35 @@ void wallArch(Painter& p, const Wall& w, double s0, double s1, double z0, double
   p.stroke(frame, 1.1);
 }
 
+void wallClock(Painter& p, const Wall& w, double s, double z, double r, Color rim) {
+  Point c = w.at(s, z);
+  p.newPath();
+  p.ellipse(c.x, c.y, r, r * 1.08);
+  p.fill(rim, 1, true);
+  p.stroke(outlineOf(rim), 0.5);
+  p.newPath();
+  p.ellipse(c.x, c.y, r * 0.78, r * 0.84);
+  p.fill(WHITE);
+  p.newPath();
+  p.moveTo(c.x, c.y);
+  p.lineTo(c.x, c.y - r * 0.62);
+  p.moveTo(c.x, c.y);
+  p.lineTo(c.x + r * 0.45, c.y + r * 0.16);
+  p.stroke(0x2A2E36, 0.6);
+}
+
+void pennant(Painter& p, Point t, double length, double height, Color c) {
+  const double l = length, h = height;
+  p.newPath();
+  p.moveTo(t.x, t.y);
+  p.curveTo(t.x + l * 0.38, t.y - h * 0.2, t.x + l * 0.62, t.y + h * 0.3, t.x + l, t.y + h * 0.15);
+  p.lineTo(t.x + l * 0.95, t.y + h * 0.7);
+  p.curveTo(t.x + l * 0.62, t.y + h * 0.85, t.x + l * 0.38, t.y + h * 0.45, t.x, t.y + h);
+  p.closePath();
+  p.fill(c, 1, true);
+  p.stroke(outlineOf(c), 0.5);
+}
+
 namespace {
 
 // The shear that lays text x along a wall (or a floor edge) and keeps its y

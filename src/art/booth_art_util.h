@@ -65,6 +65,10 @@ void wallWindow(Painter& p, const Wall& w, double s0, double s1, double z0, doub
 // `rise` above it.
 void wallArch(Painter& p, const Wall& w, double s0, double s1, double z0, double z1, double rise, Color fill,
               Color frame);
+// A round wall clock centred at (s, z).
+void wallClock(Painter& p, const Wall& w, double s, double z, double r, Color rim);
+// A pennant flying to the right from the top of its pole at `top`.
+void pennant(Painter& p, Point top, double length, double height, Color c);
 // Text painted flat on a wall, centred at (s, z), `height` units tall.
 void wallText(Painter& p, const Wall& w, double s, double z, const std::string& text, double height, Color c,
               Color outline = 0, double outlineWidth = 0);
