@@ -169,6 +169,14 @@ void backWalls(Painter& p, const Shell& s, const std::function<void(const Wall&,
   auto skirt = [&](const Wall& w, double len) {
     if (s.skirting) wallRect(p, w, 0, len, 0, 2.2, s.skirting, 1, false);
   };
+  // Soft shade on the floor at the walls' feet: deeper under the upper-left
+  // wall, which stands against the light.
+  auto shadeStrip = [&](P3 a, P3 b, P3 c, P3 d, double alpha) {
+    isoPath(p, {a, b, c, d});
+    p.fillLinear(bp(a), bp(d), {{0, SHADOW, alpha}, {1, SHADOW, 0}});
+  };
+  shadeStrip({t, 0, 0}, {t, C - t, 0}, {t + 0.4, C - t, 0}, {t + 0.4, 0, 0}, 0.2);
+  shadeStrip({0, C - t, 0}, {R, C - t, 0}, {R, C - t - 0.25, 0}, {0, C - t - 0.25, 0}, 0.1);
   // Upper-right wall: inner face toward -j, its end cap at i = R.
   isoFace(p, {{0, C - t, 0}, {R, C - t, 0}, {R, C - t, h}, {0, C - t, h}}, leftFace(s.wall));
   isoFace(p, {{R, C - t, 0}, {R, C, 0}, {R, C, h}, {R, C - t, h}}, rightFace(s.wall));
