@@ -298,13 +298,13 @@ TEST_F(BoothLevels, PopularityGrowsWithExperienceAndIsPushedOncePerHour) {
   EXPECT_NEAR(b.popularity, pop + 1.0 / 127 * 0.25 * 0.01, 1e-12) << "1 of the 0 + 32 + 95 points";
   EXPECT_EQ(pushesAt(10.25), 1u);
   EXPECT_EQ(log->pushes.back(), "Facility/Sauna");
-  EXPECT_DOUBLE_EQ(b.boothSort["popularity"].num(), b.popularity);
+  EXPECT_DOUBLE_EQ(std::as_const(b.boothSort)["popularity"].num(), b.popularity);
   EXPECT_EQ(pushesAt(10.83), 0u);
   EXPECT_EQ(pushesAt(10.08), 0u) << "the same hour of a later day";
   const double unpushed = b.popularity;
-  EXPECT_GT(unpushed, b.boothSort["popularity"].num()) << "growth waits for the next push";
+  EXPECT_GT(unpushed, std::as_const(b.boothSort)["popularity"].num()) << "growth waits for the next push";
   EXPECT_EQ(pushesAt(11), 1u);
-  EXPECT_DOUBLE_EQ(b.boothSort["popularity"].num(), b.popularity);
+  EXPECT_DOUBLE_EQ(std::as_const(b.boothSort)["popularity"].num(), b.popularity);
 }
 
 // ---- The experience bar ----------------------------------------------------------
