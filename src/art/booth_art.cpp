@@ -43,6 +43,7 @@ std::array<SheetFrame, BOOTH_FLOOR_FRAMES + 1> floorFrames() {
   std::array<SheetFrame, BOOTH_FLOOR_FRAMES + 1> out{};
   const Value& booths = serbi().dataOb["Booth"];
   for (const auto& [kind, ref] : booths.entries()) {
+    if (!ref.has("fr")) continue;  // the shared mood record
     int fr = ref["fr"].i();
     bool single = ref["standbooth"].flag();
     for (int l = 1; l <= (single ? 1 : 3); ++l)
@@ -56,7 +57,7 @@ std::array<SheetFrame, BOOTH_WALL_FRAMES + 1> wallFrames() {
   std::array<SheetFrame, BOOTH_WALL_FRAMES + 1> out{};
   const Value& booths = serbi().dataOb["Booth"];
   for (const auto& [kind, ref] : booths.entries()) {
-    if (ref["standbooth"].flag()) continue;
+    if (!ref.has("wall") || ref["standbooth"].flag()) continue;
     for (int l = 1; l <= 3; ++l) {
       int w = ref["wall"].i() + l - 1, a = ref["wall_alpha"].i() + l - 1;
       if (w >= 1 && w <= BOOTH_WALL_FRAMES) out[w] = {kind, l, false};

@@ -1,26 +1,15 @@
-// The nine small facilities and the four stands; the construction clips.
-#include "art/booth_art.h"
+// The nine small facilities and the four stands: their painters are drawn
+// by the booth_art_small_*.cpp files; the construction clips live in
+// booth_art_small_build.cpp.
 #include "art/booth_art_kinds.h"
+#include "art/booth_art_small_parts.h"
 
 namespace pq::art {
 
-void registerBoothPaintersSmall() {}
-
-const ClipKind& BuildProgressAnim(int n) {
-  (void)n;
-  static const ClipKind k = ClipKind("BuildProgressAnim", BUILD_FRAMES).loops(false);
-  return k;
-}
-
-const ClipKind& BuildProgressDecor(int n) {
-  (void)n;
-  static const ClipKind k("BuildProgressDecor", 1);
-  return k;
-}
-
-const ClipKind& BuildSmoke() {
-  static const ClipKind k("BuildSmoke", 1);
-  return k;
+void registerBoothPaintersSmall() {
+  smallbooth::registerLeisure();
+  smallbooth::registerDining();
+  smallbooth::registerStands();
 }
 
 }  // namespace pq::art
