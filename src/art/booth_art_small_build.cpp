@@ -57,30 +57,18 @@ void stake(Painter& p, double u, double v, double h) {
   line3(p, {u, v, h - 1.2}, {u, v, h}, BAD, 1.8);
 }
 
-// A barrier panel (white with orange stripes) on two feet, from a to b.
-void barrier(Painter& p, P3 a, P3 b) {
-  const double h = 6;
-  face(p, {{a.u, a.v, 2}, {b.u, b.v, 2}, {b.u, b.v, h}, {a.u, a.v, h}}, WHITE, 1, 0.5);
-  for (int i = 0; i < 3; ++i) {
-    double k0 = (i * 2 + 0.5) / 6, k1 = (i * 2 + 1.5) / 6;
-    auto lerp = [&](double k, double z) { return P3{a.u + (b.u - a.u) * k, a.v + (b.v - a.v) * k, z}; };
-    poly(p, {lerp(k0, 2), lerp(k1 - 0.08, 2), lerp(k1, h), lerp(k0 + 0.08, h)});
-    p.fill(BARRIER);
-  }
-  for (const P3& f : {a, b}) line3(p, {f.u, f.v, 0}, {f.u, f.v, h}, 0x6A6E74, 1);
-}
-
-// The fence: panels along the back edges (before the shell) or the front
-// edges (after it), popping up one by one over the first frames.
+// The fence: barrier panels (white with orange stripes, on two feet) along
+// the back edges (before the shell) or the front edges (after it), popping
+// up one by one over the first frames. Painted a colour at a time.
 void fence(Painter& p, const Site& s, int frame, bool front) {
-  const double R = s.rows, C = s.cols, o = 0.05;
+  const double R = s.rows, C = s.cols, o = 0.05, h = 6;
+  std::vector<std::pair<P3, P3>> panels;
   int k = 0;
   auto edge = [&](P3 a, P3 b, int n, double gapFrom, double gapTo) {
     for (int i = 0; i < n; ++i, ++k) {
       double t0 = static_cast<double>(i) / n, t1 = static_cast<double>(i + 1) / n;
-      if (t1 > gapFrom && t0 < gapTo) continue;
-      if (frame < 3 + k / 2) continue;
-      barrier(p, {a.u + (b.u - a.u) * t0, a.v + (b.v - a.v) * t0}, {a.u + (b.u - a.u) * t1, a.v + (b.v - a.v) * t1});
+      if ((t1 > gapFrom && t0 < gapTo) || frame < 3 + k / 2) continue;
+      panels.push_back({{a.u + (b.u - a.u) * t0, a.v + (b.v - a.v) * t0}, {a.u + (b.u - a.u) * t1, a.v + (b.v - a.v) * t1}});
     }
   };
   const int perCell = 2;
@@ -93,6 +81,23 @@ void fence(Painter& p, const Site& s, int frame, bool front) {
     edge({-o, -o}, {-o, R + o}, s.rows * perCell, g0, g1);
     edge({-o, R + o}, {C + o, R + o}, s.cols * perCell, 2, 2);
   }
+  if (panels.empty()) return;
+  p.newPath();
+  for (const auto& [a, b] : panels) addPoly(p, {{a.u, a.v, 2}, {b.u, b.v, 2}, {b.u, b.v, h}, {a.u, a.v, h}});
+  p.fill(WHITE, 1, true);
+  p.stroke(outlineOf(WHITE), 0.5);
+  p.newPath();
+  for (const auto& [a, b] : panels)
+    for (int i = 0; i < 3; ++i) {
+      double k0 = (i * 2 + 0.5) / 6, k1 = (i * 2 + 1.5) / 6;
+      auto lerp = [&](double t, double z) { return P3{a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t, z}; };
+      addPoly(p, {lerp(k0, 2), lerp(k1 - 0.08, 2), lerp(k1, h), lerp(k0 + 0.08, h)});
+    }
+  p.fill(BARRIER);
+  p.newPath();
+  for (const auto& [a, b] : panels)
+    for (const P3& f : {a, b}) addSegment(p, {f.u, f.v, 0}, {f.u, f.v, h});
+  p.stroke(0x6A6E74, 1);
 }
 
 void puff(Painter& p, Point c, double age, double size, double alpha = 0.9) {
@@ -145,21 +150,26 @@ void scaffold(Painter& p, const Site& s, double u0, double v1, double vFrom, dou
   for (double u = u0; u <= uTo + 1e-6; u += step) us.push_back(std::min(u, uTo));
   if (us.back() < uTo - 0.05) us.push_back(uTo);
   // Planks at each floor.
+  p.newPath();
   for (double z = s.floorH; z < top - 1; z += s.floorH) {
-    flat(p, u0 - o - 0.07, vFrom, u0 - o + 0.05, v1 + o, z, PLANK, 1, 0.4);
-    flat(p, u0 - o, v1 + o - 0.05, uTo, v1 + o + 0.07, z, PLANK, 1, 0.4);
+    addPoly(p, {{u0 - o - 0.07, vFrom, z}, {u0 - o + 0.05, vFrom, z}, {u0 - o + 0.05, v1 + o, z}, {u0 - o - 0.07, v1 + o, z}});
+    addPoly(p, {{u0 - o, v1 + o - 0.05, z}, {uTo, v1 + o - 0.05, z}, {uTo, v1 + o + 0.07, z}, {u0 - o, v1 + o + 0.07, z}});
   }
-  for (double v : vs) line3(p, {u0 - o, v, 0}, {u0 - o, v, top}, POLE, 1);
-  for (double u : us) line3(p, {u, v1 + o, 0}, {u, v1 + o, top}, POLE, 1);
+  p.fill(PLANK, 1, true);
+  p.stroke(outlineOf(PLANK), 0.4);
+  p.newPath();
+  for (double v : vs) addSegment(p, {u0 - o, v, 0}, {u0 - o, v, top});
+  for (double u : us) addSegment(p, {u, v1 + o, 0}, {u, v1 + o, top});
+  p.stroke(POLE, 1);
+  // Ledgers, and a diagonal brace in every other bay.
+  p.newPath();
   for (double z = 5; z < top; z += 6) {
-    line3(p, {u0 - o, vFrom, z}, {u0 - o, v1, z}, POLE, 0.7);
-    line3(p, {u0, v1 + o, z}, {uTo, v1 + o, z}, POLE, 0.7);
+    addSegment(p, {u0 - o, vFrom, z}, {u0 - o, v1, z});
+    addSegment(p, {u0, v1 + o, z}, {uTo, v1 + o, z});
   }
-  // A diagonal brace in every other bay.
-  for (size_t i = 0; i + 1 < vs.size(); i += 2)
-    line3(p, {u0 - o, vs[i], 0}, {u0 - o, vs[i + 1], std::min(top, 12.0)}, POLE, 0.6);
-  for (size_t i = 0; i + 1 < us.size(); i += 2)
-    line3(p, {us[i], v1 + o, 0}, {us[i + 1], v1 + o, std::min(top, 12.0)}, POLE, 0.6);
+  for (size_t i = 0; i + 1 < vs.size(); i += 2) addSegment(p, {u0 - o, vs[i], 0}, {u0 - o, vs[i + 1], std::min(top, 12.0)});
+  for (size_t i = 0; i + 1 < us.size(); i += 2) addSegment(p, {us[i], v1 + o, 0}, {us[i + 1], v1 + o, std::min(top, 12.0)});
+  p.stroke(POLE, 0.7);
 }
 
 void buildFrame(Painter& p, const Site& s, int frame) {
@@ -168,12 +178,14 @@ void buildFrame(Painter& p, const Site& s, int frame) {
   // The plot: dug soil, corner stakes with a string.
   double soil = 0.4 + 0.6 * clamp01((frame - 1) / 4.0);
   flat(p, -0.02, -0.02, C + 0.02, R + 0.02, 0, SOIL_LIGHT, soil, 0);
-  DetailRng rng(static_cast<uint32_t>(s.rows * 31 + s.cols));
-  for (int i = 0; i < 6 * s.rows * s.cols; ++i) {
-    Point q = at(rng.range(0.05, C - 0.05), rng.range(0.05, R - 0.05));
+  for (Color c : {SOIL, ROCK}) {
+    DetailRng rng(static_cast<uint32_t>(s.rows * 31 + s.cols + c));
     p.newPath();
-    p.ellipse(q.x, q.y, rng.range(0.8, 1.8), rng.range(0.5, 0.9));
-    p.fill(rng.unit() < 0.5 ? SOIL : ROCK, 0.7 * soil);
+    for (int i = 0; i < 3 * s.rows * s.cols; ++i) {
+      Point q = at(rng.range(0.05, C - 0.05), rng.range(0.05, R - 0.05));
+      p.ellipse(q.x, q.y, rng.range(0.8, 1.8), rng.range(0.5, 0.9));
+    }
+    p.fill(c, 0.7 * soil);
   }
   const P3 corners[] = {{0, 0}, {C, 0}, {C, R}, {0, R}};
   for (int i = 0; i < 4; ++i)
@@ -463,6 +475,8 @@ ClipKind buildAnim(int n) {
   ClipKind k("BuildProgressAnim" + std::to_string(n), BUILD_FRAMES);
   k.loops(false);
   k.art([s = siteOf(n)](Painter& p, int f) { buildFrame(p, s, f); });
+  // The site changes every other frame (half the pictures to draw).
+  for (int f = 2; f <= BUILD_FRAMES; f += 2) k.sameArt(f, f - 1);
   return k;
 }
 

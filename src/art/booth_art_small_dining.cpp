@@ -491,9 +491,9 @@ Shell japanShell(int level) {
   s.top = [level, s](Painter& p) {
     if (level >= 3) {
       // A tiled roof edge with upturned ends.
-      wallEave(p, s, Left, 0.3, 8, JP_ROOF);
-      wallEave(p, s, Right, 0.3, 8, JP_ROOF);
-      for (Point c : {at(-0.06, -0.3, s.height + 8), at(s.cols + 0.3, s.rows + 0.06, s.height + 8)}) {
+      wallEave(p, s, Left, 0.26, 6.5, JP_ROOF);
+      wallEave(p, s, Right, 0.26, 6.5, JP_ROOF);
+      for (Point c : {at(-0.06, -0.26, s.height + 6.5), at(s.cols + 0.26, s.rows + 0.06, s.height + 6.5)}) {
         p.newPath();
         p.moveTo(c.x - 2, c.y + 1);
         p.quadTo(c.x, c.y, c.x + (c.x < 40 ? -3 : 3), c.y - 4);

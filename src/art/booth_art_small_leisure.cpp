@@ -104,8 +104,8 @@ Shell saunaShell(int level) {
       }
     }
     if (level >= 3) {
-      wallEave(p, s, Left, 0.28, 7, 0x6E4226);
-      wallEave(p, s, Right, 0.28, 7, 0x6E4226);
+      wallEave(p, s, Left, 0.25, 6, 0x6E4226);
+      wallEave(p, s, Right, 0.25, 6, 0x6E4226);
     }
   };
   return s;

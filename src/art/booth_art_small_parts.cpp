@@ -7,12 +7,22 @@
 
 namespace pq::art::smallbooth {
 
-void poly(Painter& p, std::initializer_list<P3> pts) {
+void addPoly(Painter& p, std::initializer_list<P3> pts) {
   std::vector<Point> v;
   v.reserve(pts.size());
   for (const P3& q : pts) v.push_back(at(q));
-  p.newPath();
   p.polygon(v);
+}
+
+void poly(Painter& p, std::initializer_list<P3> pts) {
+  p.newPath();
+  addPoly(p, pts);
+}
+
+void addSegment(Painter& p, P3 a, P3 b) {
+  Point x = at(a), y = at(b);
+  p.moveTo(x.x, x.y);
+  p.lineTo(y.x, y.y);
 }
 
 void face(Painter& p, std::initializer_list<P3> pts, Color c, double alpha, double line) {

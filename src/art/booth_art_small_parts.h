@@ -29,8 +29,11 @@ inline Point at(const P3& q) { return at(q.u, q.v, q.z); }
 constexpr double ISO_RX = 33.94;  // 24 * sqrt(2)
 constexpr double ISO_RY = 16.97;  // 12 * sqrt(2)
 
-// Paths and faces.
+// Paths and faces. poly starts a new path; addPoly and addSegment add to
+// the current one (many pieces of one colour painted at once).
 void poly(Painter& p, std::initializer_list<P3> pts);
+void addPoly(Painter& p, std::initializer_list<P3> pts);
+void addSegment(Painter& p, P3 a, P3 b);
 // Fills a polygon and outlines it in the fill's outline shade.
 void face(Painter& p, std::initializer_list<P3> pts, Color c, double alpha = 1, double line = 0.7);
 // A flat quad u0..u1 by v0..v1 at height z.
