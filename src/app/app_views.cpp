@@ -45,7 +45,8 @@ void Application::ChangeCursor(const std::string& mode) {
     quickdestroyNotif->hiding();
     custom = true;
   }
-  if (s) s->cursorVisible = !custom;
+  // Without a custom cursor the system arrow stays: a pointer is always shown.
+  if (s) s->cursorVisible = !custom || !mouseCursor;
   if (cursor)
     cursor->showing(custom);
   else if (mouseCursor)
@@ -56,7 +57,7 @@ void Application::ChangeCursor(const std::string& mode) {
 void Application::show_mouse(bool arrow, bool drag, bool reset) {
   auto* cursor = dynamic_cast<Mouse1*>(mouseCursor.get());
   auto system = [this](bool on) {
-    if (Stage* s = frameStage()) s->cursorVisible = on;
+    if (Stage* s = frameStage()) s->cursorVisible = on || !mouseCursor;
   };
   auto custom = [&](const char* mode, bool on) {
     if (cursor) {

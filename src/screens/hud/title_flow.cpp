@@ -428,6 +428,7 @@ void GameFlow::CallProgram() {
   tutup->showing();
   a.CatchMapSprite();
   a.MapSprite->initObject();
+  a.initBuildTools();  // the placing ghost and the tool cursors
 
   jedaOn_ = true;
   if (Stage* s = a.frameStage()) {
@@ -521,6 +522,10 @@ void GameFlow::BackToCover() {
   a.removeNotif_AllOnReplay();
   a.removeSampahGarbages_All();
   a.tempObject->removingAll();
+  a.tempObject->removeFromParent();
+  // The title has the system arrow, whatever tool was on.
+  a.ChangeCursor("none");
+  if (a.mouseCursor) a.mouseCursor->removeFromParent();
   for (const std::string& n : Application::initWithGame) {
     if (ScreenClip* s = screenNamed(a, n))
       s->removingAll();
