@@ -138,6 +138,19 @@ TEST_F(BoothLevels, BarAtFortyPointsNeedsFiftyFiveMore) {
   EXPECT_DOUBLE_EQ(b.getXP(true), 43.9);
 }
 
+// Guests look for the cheapest free room first.
+TEST_F(BoothLevels, UpgradedRoomMovesBehindTheCheaperOnes) {
+  ProbeBooth& first = build("Cottage");
+  ProbeBooth& second = build("Cottage");
+  first.expPoint = 12;
+  first.checkForUpgrade();
+  ASSERT_TRUE(first.upgrade());
+  const Value& free = std::as_const(map->rooms)["Cottage"];
+  ASSERT_EQ(free.size(), 2u);
+  EXPECT_EQ(free[0].as<Booth>(), &second);
+  EXPECT_EQ(free[1].as<Booth>(), &first);
+}
+
 // A stand has one level: its offer never turns into a free level-up.
 TEST_F(BoothLevels, StandsStayAtTheirOneLevel) {
   ProbeBooth& b = build("Hotdog");
