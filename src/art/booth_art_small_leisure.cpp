@@ -268,7 +268,11 @@ void benchPress(Painter& p) {
   box(p, 0.58, 0.9, 0.78, 1.5, 4, 6.5, 0xB8413A);
   for (double u : {0.5, 0.86}) line3(p, {u, 0.92, 0}, {u, 0.92, 13}, STEEL, 1.4);
   line3(p, {0.3, 0.92, 13}, {1.08, 0.92, 13}, 0x8A9098, 1.3);
-  for (double u : {0.34, 0.4, 1.0, 1.06}) uprightDisc(p, {u, 0.92, 13}, u < 0.5 || u > 1.03 ? 4.4 : 5.4, true, WEIGHT);
+  // Bumper plates, the big ones inside.
+  for (double u : {0.34, 0.4, 1.0, 1.06}) {
+    bool outer = u < 0.37 || u > 1.03;
+    uprightDisc(p, {u, 0.92, 13}, outer ? 3.4 : 4.4, true, outer ? 0x2F6E9E : WEIGHT);
+  }
 }
 
 void waterCooler(Painter& p, double u, double v) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "art/booth_art_util.h"
+
 
 namespace pq::art::smallbooth {
 
@@ -300,22 +302,10 @@ void wallAwning(Painter& p, const Shell& s, WallSide side, double depth, double 
 }
 
 void wallLamp(Painter& p, const Shell& s, WallSide side, double a, double z, Color shadeColor) {
-  Point q = at(onWall(s, side, a, z));
-  p.newPath();
-  p.circle(q.x, q.y, 7);
-  p.fillRadial(q, 7, {{0, shadeColor, 0.55}, {1, shadeColor, 0}});
-  p.newPath();
-  p.moveTo(q.x, q.y + 3);
-  p.lineTo(q.x, q.y + 0.5);
-  p.stroke(0x5A4A3A, 0.9);
-  p.newPath();
-  p.moveTo(q.x - 2.2, q.y + 1);
-  p.lineTo(q.x + 2.2, q.y + 1);
-  p.lineTo(q.x + 1.3, q.y - 2.6);
-  p.lineTo(q.x - 1.3, q.y - 2.6);
-  p.closePath();
-  p.fill(shadeColor, 1, true);
-  p.stroke(shade(shadeColor, -0.45), 0.5);
+  // The building art's lamp, on this wall's inside face.
+  const double e = 0.004;
+  art::wallLamp(p, side == WallSide::Left ? Wall::alongJ(s.thick + e) : Wall::alongI(s.cols - s.thick - e), a, z,
+                shadeColor);
 }
 
 void bulbString(Painter& p, const Shell& s, WallSide side, double z, const std::vector<Color>& colors) {
