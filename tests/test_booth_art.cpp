@@ -85,15 +85,21 @@ int holes(const ClipKind& k, int frame, int rows, int cols, double margin = 0.6)
   return n;
 }
 
-double meanAlpha(const ClipKind& k, int frame) {
+// The ink of a frame: how many pixels it paints, and their mean alpha.
+struct Ink {
+  int pixels = 0;
+  double alpha = 0;
+};
+Ink inkOf(const ClipKind& k, int frame) {
   BitmapData b(static_cast<int>(CACHE.w), static_cast<int>(CACHE.h), 0, 2);
   b.drawFrame(k, frame, OX, OY);
+  Ink ink;
   double sum = 0;
-  int ink = 0;
   for (int py = 0; py < b.pixelHeight(); ++py)
     for (int px = 0; px < b.pixelWidth(); ++px)
-      if (uint32_t a = alphaAt(b, px, py)) sum += a, ++ink;
-  return ink ? sum / ink : 0;
+      if (uint32_t a = alphaAt(b, px, py)) sum += a, ++ink.pixels;
+  ink.alpha = ink.pixels ? sum / ink.pixels : 0;
+  return ink;
 }
 
 TEST_F(BoothArt, EveryFloorCoversItsFootprintInsideTheCache) {
@@ -146,10 +152,10 @@ TEST_F(BoothArt, WallsStayInsideTheCacheAndFadeWhenSeeThrough) {
       ASSERT_FALSE(art::BoothWallClip().frameBounds(solid).empty());
       ASSERT_FALSE(art::BoothWallClip().frameBounds(faded).empty());
       // The same shell, about a third as strong.
-      double a = meanAlpha(art::BoothWallClip(), solid), b = meanAlpha(art::BoothWallClip(), faded);
-      EXPECT_GT(a, 200);
-      EXPECT_GT(b, 0.2 * 255);
-      EXPECT_LT(b, 0.5 * 255);
+      Ink a = inkOf(art::BoothWallClip(), solid), b = inkOf(art::BoothWallClip(), faded);
+      EXPECT_NEAR(b.pixels, a.pixels, a.pixels * 0.05);
+      EXPECT_GT(b.alpha, 0.25 * a.alpha);
+      EXPECT_LT(b.alpha, 0.5 * a.alpha);
     }
   }
 }

@@ -151,7 +151,6 @@ void medicalArt(Painter& p, int level) {
   hospitalBed(p, 1.55, 2.25, throwColor);
   if (level == 3) {
     // A heart monitor by the bed.
-    Point m = bp(2.5, 2.75, 0);
     isoBox(p, 2.38, 2.6, 2.58, 2.82, 0, 9, 0xC9CDD3);
     isoBox(p, 2.38, 2.6, 2.58, 2.82, 9, 15, 0x2A2E36);
     Point a = bp(2.585, 2.64, 12);
@@ -163,7 +162,6 @@ void medicalArt(Painter& p, int level) {
     p.lineTo(a.x + 3.2, a.y - 1.5);
     p.lineTo(a.x + 4.6, a.y - 2.3);
     p.stroke(0x5AF07A, 0.6);
-    (void)m;
   }
   // The doctor's desk with its screen, near the front.
   counter(p, 2.05, 0.18, 2.6, 0.55, 9, level == 1 ? 0xC9CDD3 : WHITE, level == 3 ? TEAL : 0xE6EAEC);
