@@ -289,8 +289,13 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
  protected:
   // The kinds' `initial`: binds the catalogue entry and the children.
   void bindKind(const std::string& kind);
-  // The general keys of a new record, in the order written.
+  // The first keys of every record: adaScenery, ob, jenis, id, idefault,
+  // ptile.
+  Value identityRecord() const;
+  // The general keys of a new facility or room record, in the order written.
   Value newRecord() const;
+  // Today's and all-time counts and income, in the order written.
+  void writeCounts(Value& rec) const;
   // The creation charge: the sound and the level-1 price as a "build" expense.
   void chargeBuild();
   // Copies the record's entries into the fields of the same names, but for

@@ -87,25 +87,20 @@ void JanitorRoom::temp_record() {
   main->adaPathBaru = true;
   Value& list = main->game.slot("objects").slot("JanitorRoom");
   // (The in-game guide's notice at the first room comes with the guide.)
-  Value r = Value::record({{"adaScenery", adaScenery},
-                           {"ob", Value::link(this)},
-                           {"jenis", jenis},
-                           {"id", id},
-                           {"idefault", idefault},
-                           {"ptile", Value::point(ptile.x, ptile.y)},
-                           {"builded", builded},
-                           {"boothSort", Value()},
-                           {"canDestroy", canDestroy},
-                           {"gajiPokok_janitor", gajiPokok_janitor},
-                           {"level_", level_},
-                           {"nama_tampil", nama_tampil},
-                           {"opened", opened},
-                           {"popularity", popularity},
-                           {"RP_reachMaxJanitor", RP_reachMaxJanitor},
-                           {"RP_reachLevelMaxJanitor", RP_reachLevelMaxJanitor},
-                           {"today_expend", today_expend},
-                           {"todayPop_kumu", todayPop_kumu},
-                           {"myJanitor", Value::list()}});
+  Value r = identityRecord();
+  r.set("builded", builded);
+  r.set("boothSort", Value());
+  r.set("canDestroy", canDestroy);
+  r.set("gajiPokok_janitor", gajiPokok_janitor);
+  r.set("level_", level_);
+  r.set("nama_tampil", nama_tampil);
+  r.set("opened", opened);
+  r.set("popularity", popularity);
+  r.set("RP_reachMaxJanitor", RP_reachMaxJanitor);
+  r.set("RP_reachLevelMaxJanitor", RP_reachLevelMaxJanitor);
+  r.set("today_expend", today_expend);
+  r.set("todayPop_kumu", todayPop_kumu);
+  r.set("myJanitor", Value::list());
   list.push(r);
   REC = r;
   chargeBuild();

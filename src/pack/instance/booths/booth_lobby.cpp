@@ -102,27 +102,23 @@ void Lobby::writeOwnKeys(Value& r) const {
 }
 
 void Lobby::temp_record() {
-  Value r = Value::record({{"adaScenery", adaScenery},
-                           {"ob", Value::link(this)},
-                           {"jenis", jenis},
-                           {"id", id},
-                           {"idefault", idefault},
-                           {"ptile", Value::point(ptile.x, ptile.y)},
-                           {"booked", booked},
-                           {"builded", builded},
-                           {"canDestroy", canDestroy},
-                           {"expPoint", expPoint},
-                           {"level_", level_},
-                           {"nama_tampil", nama_tampil},
-                           {"opened", opened},
-                           {"popularity", popularity},
-                           {"simpanGaji", simpanGaji},
-                           {"today_income", today_income},
-                           {"today_expend", today_expend},
-                           {"total_income", total_income},
-                           {"todayPop_kumu", todayPop_kumu},
-                           {"used", used},
-                           {"today_used", today_used}});
+  Value r = identityRecord();
+  for (const auto& [key, v] : std::initializer_list<Value::Entry>{{"booked", booked},
+                                                                  {"builded", builded},
+                                                                  {"canDestroy", canDestroy},
+                                                                  {"expPoint", expPoint},
+                                                                  {"level_", level_},
+                                                                  {"nama_tampil", nama_tampil},
+                                                                  {"opened", opened},
+                                                                  {"popularity", popularity},
+                                                                  {"simpanGaji", simpanGaji},
+                                                                  {"today_income", today_income},
+                                                                  {"today_expend", today_expend},
+                                                                  {"total_income", total_income},
+                                                                  {"todayPop_kumu", todayPop_kumu},
+                                                                  {"used", used},
+                                                                  {"today_used", today_used}})
+    r.set(key, v);
   writeOwnKeys(r);
   main->game.slot("objects").set("Lobby", r);
   REC = r;

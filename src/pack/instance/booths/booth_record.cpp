@@ -110,19 +110,34 @@ void Booth::initFirstVarsCreated() {
   todayPop_kumu = 0;
 }
 
-Value Booth::newRecord() const {
+Value Booth::identityRecord() const {
   return Value::record({{"adaScenery", adaScenery},
                         {"ob", Value::link(this)},
                         {"jenis", jenis},
                         {"id", id},
                         {"idefault", idefault},
-                        {"ptile", Value::point(ptile.x, ptile.y)},
-                        {"builded", builded},
-                        {"booked", booked},
-                        {"boothSort", Value()},
-                        {"canDestroy", canDestroy},
-                        {"canceled", canceled},
-                        {"customer", Value()}});
+                        {"ptile", Value::point(ptile.x, ptile.y)}});
+}
+
+Value Booth::newRecord() const {
+  Value r = identityRecord();
+  r.set("builded", builded);
+  r.set("booked", booked);
+  r.set("boothSort", Value());
+  r.set("canDestroy", canDestroy);
+  r.set("canceled", canceled);
+  r.set("customer", Value());
+  return r;
+}
+
+void Booth::writeCounts(Value& r) const {
+  r.set("today_used", today_used);
+  r.set("total_income", total_income);
+  r.set("today_income", today_income);
+  r.set("today_expend", today_expend);
+  r.set("todayPop_kumu", todayPop_kumu);
+  r.set("used", used);
+  r.set("used_timer", used_timer);
 }
 
 void Booth::chargeBuild() {
@@ -141,13 +156,7 @@ void Booth::temp_record() {
   if (!minibooth) r.set("persen_usedtimer", persen_usedtimer);
   r.set("single", single);
   r.set("simpanGaji", simpanGaji);
-  r.set("today_used", today_used);
-  r.set("total_income", total_income);
-  r.set("today_income", today_income);
-  r.set("today_expend", today_expend);
-  r.set("todayPop_kumu", todayPop_kumu);
-  r.set("used", used);
-  r.set("used_timer", used_timer);
+  writeCounts(r);
   r.set("visitor_antri", Value::list());
   if (minibooth) r.set("antriStand", antri.clone());
   main->game.slot("objects").slot("Facility").push(r);

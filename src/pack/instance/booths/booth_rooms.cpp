@@ -36,13 +36,7 @@ void GuestRoom::temp_record() {
   r.set("simpanGaji", simpanGaji);
   r.set("startBubu", startBubu);
   r.set("temp_booked", temp_booked);
-  r.set("today_used", today_used);
-  r.set("total_income", total_income);
-  r.set("today_income", today_income);
-  r.set("today_expend", today_expend);
-  r.set("todayPop_kumu", todayPop_kumu);
-  r.set("used", used);
-  r.set("used_timer", used_timer);
+  writeCounts(r);
   r.set("wake", wake);
   main->game.slot("objects").slot(jenis).push(r);
   REC = r;
