@@ -10,37 +10,45 @@ namespace pq::art {
 
 namespace {
 
-// A thatch eave over the two back walls of a rows by cols room, rising
-// from just inside the walls at z to the outside at z + rise.
-void thatchEave(Painter& p, int rows, int cols, double z, double rise, double in, Color c) {
+// An eave over the two back walls of a rows by cols room, rising from just
+// inside the walls at z to the outside at z + rise: thatch (strands down
+// the slope) or clay tiles (courses along it, with joints).
+void eave(Painter& p, int rows, int cols, double z, double rise, double in, Color c, bool tiles) {
   const double R = rows, C = cols, out = 0.08;
-  auto strands = [&](P3 a0, P3 a1, P3 b0, P3 b1, int n) {
-    for (int k = 1; k < n; ++k) {
-      double t = double(k) / n;
-      Point a = bp(a0.i + (a1.i - a0.i) * t, a0.j + (a1.j - a0.j) * t, a0.z + (a1.z - a0.z) * t);
-      Point b = bp(b0.i + (b1.i - b0.i) * t, b0.j + (b1.j - b0.j) * t, b0.z + (b1.z - b0.z) * t);
-      p.newPath();
-      p.moveTo(a.x, a.y);
-      p.lineTo(b.x, b.y);
-      p.stroke(shade(c, -0.28), 0.45, 0.8);
-    }
-  };
-  // Upper-right wall's eave.
-  P3 r0{-out, C + out, z + rise}, r1{R + out, C + out, z + rise}, r2{R + out, C - in, z}, r3{in, C - in, z};
-  isoFace(p, {r0, r1, r2, r3}, shade(c, 0.05));
-  strands(r0, r1, r3, r2, static_cast<int>(R * 9));
-  // Upper-left wall's eave.
-  P3 l0{-out, -out, z + rise}, l1{-out, C + out, z + rise}, l2{in, C - in, z}, l3{in, -out, z};
-  isoFace(p, {l0, l1, l2, l3}, shade(c, -0.08));
-  strands(l0, l1, l3, l2, static_cast<int>(C * 9));
-  // The fringe along the inner edges.
-  for (auto [a, b] : {std::pair{r3, r2}, std::pair{l3, l2}}) {
+  auto lerp = [](P3 a, P3 b, double t) { return P3{a.i + (b.i - a.i) * t, a.j + (b.j - a.j) * t, a.z + (b.z - a.z) * t}; };
+  auto line = [&](P3 a, P3 b, Color col, double w) {
     Point pa = bp(a), pb = bp(b);
     p.newPath();
     p.moveTo(pa.x, pa.y);
     p.lineTo(pb.x, pb.y);
-    p.stroke(shade(c, -0.35), 1.2);
-  }
+    p.stroke(col, w, 0.8);
+  };
+  // The slope from its outer edge (a0..a1) to its inner edge (b0..b1).
+  auto slope = [&](P3 a0, P3 a1, P3 b0, P3 b1, double len, Color top) {
+    isoFace(p, {a0, a1, b1, b0}, top);
+    if (!tiles) {
+      int n = static_cast<int>(len * 9);
+      for (int k = 1; k < n; ++k) line(lerp(a0, a1, double(k) / n), lerp(b0, b1, double(k) / n), shade(c, -0.28), 0.45);
+      return;
+    }
+    const int courses = 3;
+    for (int k = 1; k <= courses; ++k) {
+      double t = double(k) / (courses + 0.3);
+      line(lerp(a0, b0, t), lerp(a1, b1, t), shade(c, -0.3), 0.6);
+      int n = static_cast<int>(len * 7);
+      for (int m = 0; m < n; ++m) {
+        double u = (m + (k % 2) * 0.5) / n;
+        line(lerp(lerp(a0, a1, u), lerp(b0, b1, u), t - 1.0 / (courses + 0.3)), lerp(lerp(a0, a1, u), lerp(b0, b1, u), t),
+             shade(c, -0.22), 0.4);
+      }
+    }
+  };
+  // Upper-right wall's eave, then the upper-left one's.
+  slope({-out, C + out, z + rise}, {R + out, C + out, z + rise}, {in, C - in, z}, {R + out, C - in, z}, R, shade(c, 0.05));
+  slope({-out, -out, z + rise}, {-out, C + out, z + rise}, {in, -out, z}, {in, C - in, z}, C, shade(c, -0.08));
+  // The edge along the inside.
+  line({in, C - in, z}, {R + out, C - in, z}, shade(c, -0.35), 1.2);
+  line({in, -out, z}, {in, C - in, z}, shade(c, -0.35), 1.2);
 }
 
 void nightstandLamp(Painter& p, double i, double j, double z);
@@ -160,7 +168,7 @@ void cottageWalls(Painter& p, int level) {
     double i0 = std::min(i, 1.9), j0 = std::max(j - 0.1, 0.0);
     isoBox(p, i0, j0, i0 + 0.1, j0 + 0.1, 0, h + 2, BAMBOO);
   }
-  thatchEave(p, 2, 2, h, level == 3 ? 5 : 4, 0.13, THATCH);
+  eave(p, 2, 2, h, level == 3 ? 5 : 4, 0.13, THATCH, false);
   if (level == 3) {
     // A carved finial where the eaves meet.
     isoBox(p, -0.06, 1.96, 0.04, 2.06, h + 3, h + 11, shade(WOOD_DECK, -0.1));
@@ -200,7 +208,7 @@ void cottageArt(Painter& p, int level) {
 
 // ---- Lodge ------------------------------------------------------------------
 
-constexpr double LODGE_H[] = {0, 26, 30, 34};
+constexpr double LODGE_H[] = {0, 25, 28, 30};
 
 void lodgeFloor(Painter& p, int level) {
   const Color oak = 0xDDB27A;
@@ -227,7 +235,9 @@ void lodgeWalls(Painter& p, int level) {
   const Shell s{.rows = 2, .cols = 3, .height = h, .wall = WHITE, .coping = level == 3 ? CORAL : WHITE,
                 .skirting = shade(CORAL, -0.1)};
   backWalls(p, s, [&](const Wall& w, double len, bool left) {
-    wallRect(p, w, 0, len, h - 4.5, h - 3, CORAL, 1, false);
+    // A coral band: under the eave, or between the storeys.
+    const double band = level == 3 ? 20.5 : h - 4.5;
+    wallRect(p, w, 0, len, band, band + 1.5, CORAL, 1, false);
     if (left) {
       // The long wall: windows over the lounge and over the bed.
       for (double s0 : {0.25, 1.15}) {
@@ -238,16 +248,16 @@ void lodgeWalls(Painter& p, int level) {
       }
       picture(p, w, 2.0, 2.6, 13, 19, level == 3 ? GOLD : WOOD_DECK, 0xF2A65A, 0xF7D27A);
       if (level == 3) {
-        // The upper storey's little windows under a ledge.
-        wallRect(p, w, 0, len, 24, 25.2, shade(WHITE, -0.08));
-        for (double s0 : {0.35, 1.05, 1.75, 2.45}) wallWindow(p, w, s0, s0 + 0.32, 26.5, 31, WHITE, 0xA9DCEC);
+        // The upper storey's little windows.
+        for (double s0 : {0.35, 1.05, 1.75, 2.45}) wallWindow(p, w, s0, s0 + 0.32, 23.2, 27.2, WHITE, 0xA9DCEC);
       }
     } else {
       wallWindow(p, w, 0.55, 1.45, 14, 21, WHITE, 0xA9DCEC);
       if (level >= 2) wallLamp(p, w, 1.75, 17);
-      if (level == 3) for (double s0 : {0.35, 1.25}) wallWindow(p, w, s0, s0 + 0.36, 26.5, 31, WHITE, 0xA9DCEC);
+      if (level == 3) for (double s0 : {0.35, 1.25}) wallWindow(p, w, s0, s0 + 0.36, 23.2, 27.2, WHITE, 0xA9DCEC);
     }
   });
+  eave(p, 2, 3, h, 3, 0.12, level == 1 ? shade(CORAL, -0.05) : CORAL, true);
   frontRail(p, 2, 3, 5, level == 3 ? CORAL : WHITE, {{0.55, 1.45}}, {{0.5, 1.5}}, 0.5);
   if (level == 3) {
     // Lanterns on the front corner posts.
