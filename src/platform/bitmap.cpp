@@ -1,6 +1,9 @@
 // Bitmaps: premultiplied ARGB32 pixels shared with a cairo image surface.
 #include "platform/bitmap.h"
 
+#include <pixman.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -64,10 +67,15 @@ PixelRect pixelRect(const Rect& r, double scale, int pw, int ph) {
 
 bool sameScale(double a, double b) { return std::abs(a - b) < 1e-9; }
 
+std::atomic<uint64_t> g_nextBitmapId{1};
+
 }  // namespace
 
 BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
-    : w_(std::max(w, 0)), h_(std::max(h, 0)), scale_(scale > 0 ? scale : DisplayObject::renderScale()) {
+    : w_(std::max(w, 0)),
+      h_(std::max(h, 0)),
+      scale_(scale > 0 ? scale : DisplayObject::renderScale()),
+      id_(g_nextBitmapId++) {
   if (!(scale_ > 0)) scale_ = 1;
   double pw = std::ceil(w_ * scale_ - 1e-9), ph = std::ceil(h_ * scale_ - 1e-9);
   if (pw > MAX_PIXELS_SIDE || ph > MAX_PIXELS_SIDE)
@@ -80,6 +88,7 @@ BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
 
 BitmapData::~BitmapData() {
   if (surface_) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
+  if (pixman_) pixman_image_unref(static_cast<pixman_image_t*>(pixman_));
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
@@ -100,6 +109,12 @@ void* BitmapData::surface() const {
     surface_ = s;
   }
   return surface_;
+}
+
+void* BitmapData::pixmanImage() const {
+  if (!pixman_ && pw_ > 0 && ph_ > 0)
+    pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, pw_, ph_, const_cast<uint32_t*>(px_.data()), stride());
+  return pixman_;
 }
 
 uint32_t BitmapData::getPixel32(double x, double y) const {
@@ -289,6 +304,18 @@ Rect BitmapData::takeDirty() {
 void BitmapData::markDirty(const Rect& pixelRect) {
   dirty_ = dirty_.united(pixelRect);
   ++version_;
+  if (changes_ == HISTORY) {
+    history_[1].rect = history_[1].rect.united(history_[0].rect);
+    std::move(history_ + 1, history_ + HISTORY, history_);
+    --changes_;
+  }
+  history_[changes_++] = {version_, pixelRect};
+}
+
+Rect BitmapData::changedSince(uint64_t version) const {
+  Rect r;
+  for (int i = changes_ - 1; i >= 0 && history_[i].version > version; --i) r = r.united(history_[i].rect);
+  return r;
 }
 
 bool BitmapData::savePng(const std::string& path) const {

@@ -33,6 +33,7 @@ class BitmapData {
   int pixelWidth() const { return pw_; }
   int pixelHeight() const { return ph_; }
   int stride() const { return pw_ * 4; }
+  // Writes through pixels() must be followed by markDirty of what changed.
   uint32_t* pixels() { return px_.data(); }
   const uint32_t* pixels() const { return px_.data(); }
 
@@ -59,11 +60,18 @@ class BitmapData {
   Rect takeDirty();
   void markDirty(const Rect& pixelRect);
   uint64_t version() const { return version_; }
+  // The pixels changed after the given version (a rectangle covering them,
+  // possibly larger), for renderers that keep what they drew.
+  Rect changedSince(uint64_t version) const;
+  // Unique among all bitmaps of the run (an address may be reused).
+  uint64_t id() const { return id_; }
 
   bool savePng(const std::string& path) const;
 
-  // Platform use: a cairo surface over the pixels (opaque here).
+  // Platform use: a cairo surface and a pixman image over the pixels
+  // (opaque here).
   void* surface() const;
+  void* pixmanImage() const;
 
  private:
   int w_, h_;
@@ -72,7 +80,17 @@ class BitmapData {
   std::vector<uint32_t> px_;
   Rect dirty_;
   uint64_t version_ = 0;
+  uint64_t id_;
+  // The latest changes, oldest first; the oldest two merge when it is full.
+  struct Change {
+    uint64_t version;
+    Rect rect;
+  };
+  static constexpr int HISTORY = 8;
+  Change history_[HISTORY];
+  int changes_ = 0;
   mutable void* surface_ = nullptr;
+  mutable void* pixman_ = nullptr;
 };
 
 using BitmapPtr = std::shared_ptr<BitmapData>;

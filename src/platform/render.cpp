@@ -38,30 +38,50 @@ void paintBitmap(cairo_t* cr, const BitmapData& b, const cairo_matrix_t& dm, boo
 
 void drawContent(Ctx& ctx, const Content& c, const Matrix& m, double alpha, const ColorTransform& ct) {
   const BitmapData& b = *c.bitmap;
-  if (b.pixelWidth() <= 0 || b.pixelHeight() <= 0) return;
+  Matrix dm;
+  if (!contentMatrix(b, c.origin, m, ctx.scale, dm)) return;
+  // Only the part inside the target's clip is ever touched.
+  Rect vis = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(ctx.clip);
+  if (vis.empty()) return;
+  paintContent(ctx.cr, b, dm, vis, ctx.smoothing && c.smoothing, alpha, ct);
+}
+
+void drawNode(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
+  Content c = obj.content();
+  if (c.bitmap) drawContent(ctx, c, m, alpha, ct);
+  for (const auto& child : obj.children()) {
+    if (!child->visible || child->alpha <= 0) continue;
+    drawNode(ctx, *child, m * child->localMatrix(), alpha * child->alpha, ct.concat(child->colorTransform));
+  }
+}
+
+uint32_t to255(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double scale, Matrix& dm) {
+  if (b.pixelWidth() <= 0 || b.pixelHeight() <= 0) return false;
   const double inv = 1 / b.scale();
-  Matrix dm = Matrix{ctx.scale, 0, 0, ctx.scale, 0, 0} * m * Matrix{inv, 0, 0, inv, c.origin.x, c.origin.y};
+  dm = Matrix{scale, 0, 0, scale, 0, 0} * m * Matrix{inv, 0, 0, inv, origin.x, origin.y};
   // Unscaled content lands on whole pixels: sharp, and pixman copies it
   // without filtering.
   if (std::abs(dm.a - 1) < 1e-9 && std::abs(dm.d - 1) < 1e-9 && std::abs(dm.b) < 1e-9 && std::abs(dm.c) < 1e-9) {
     dm = {1, 0, 0, 1, std::round(dm.tx), std::round(dm.ty)};
   }
   double det = dm.a * dm.d - dm.b * dm.c;
-  if (!std::isfinite(det) || std::abs(det) < 1e-12) return;
-  // Only the part inside the target's clip is ever touched.
-  Rect dev = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
-  Rect vis = dev.intersected(ctx.clip);
-  if (vis.empty()) return;
+  return std::isfinite(det) && std::abs(det) >= 1e-12;
+}
+
+void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect& vis, bool smooth, double alpha,
+                  const ColorTransform& ct) {
   cairo_matrix_t cdm = toCairo(dm);
-  bool smooth = ctx.smoothing && c.smoothing;
   alpha = std::min(alpha, 1.0);
   if (ct.identity()) {
-    paintBitmap(ctx.cr, b, cdm, smooth, alpha);
+    paintBitmap(cr, b, cdm, smooth, alpha);
     return;
   }
   // A colour transform works on this object's pixels: draw them into a
   // group the size of their visible box, transform, then composite.
-  cairo_t* cr = ctx.cr;
   double x0 = std::floor(vis.x), y0 = std::floor(vis.y);
   double x1 = std::ceil(vis.right()), y1 = std::ceil(vis.bottom());
   cairo_save(cr);
@@ -86,19 +106,6 @@ void drawContent(Ctx& ctx, const Content& c, const Matrix& m, double alpha, cons
   cairo_pattern_destroy(group);
   cairo_restore(cr);
 }
-
-void drawNode(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
-  Content c = obj.content();
-  if (c.bitmap) drawContent(ctx, c, m, alpha, ct);
-  for (const auto& child : obj.children()) {
-    if (!child->visible || child->alpha <= 0) continue;
-    drawNode(ctx, *child, m * child->localMatrix(), alpha * child->alpha, ct.concat(child->colorTransform));
-  }
-}
-
-uint32_t to255(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-
-}  // namespace
 
 void drawTree(cairo_t* cr, double scale, const DisplayObject& obj, const Matrix& m, bool withOwnState,
               bool smoothing) {

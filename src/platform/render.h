@@ -13,6 +13,7 @@
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/painter.h"
+#include "platform/render_cache.h"
 
 namespace pq {
 
@@ -42,6 +43,15 @@ Art recordArt(const std::function<void(Painter&)>& draw, double scale);
 // to pixels that are not fully transparent.
 void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct);
 
+// The matrix from a content bitmap's pixels to a target's pixels, for
+// content at `origin` in the space m maps to target units; unscaled content
+// is put on whole pixels. False when there is nothing to draw.
+bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double scale, Matrix& dm);
+// Paints a content bitmap through dm (with its alpha and colour transform);
+// vis is its visible box in target pixels.
+void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect& vis, bool smooth, double alpha,
+                  const ColorTransform& ct);
+
 // Draws obj and its children into cr, whose user space must be the target's
 // pixels (identity matrix); scale is the target's pixels per unit. With
 // withOwnState, m maps obj's parent space to target units and the object's
@@ -50,12 +60,6 @@ void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const Colo
 // applies (drawing one object into a bitmap).
 void drawTree(cairo_t* cr, double scale, const DisplayObject& obj, const Matrix& m, bool withOwnState,
               bool smoothing = true);
-
-// Repaints the whole stage into a bitmap of STAGE_W by STAGE_H units.
-void renderStage(const Stage& stage, BitmapData& target);
-
-// The stage's background colour (ARGB) behind the display list.
-constexpr uint32_t STAGE_BACKGROUND = 0xFFFFFFFF;
 
 // Text layouts. cr may be null for measuring only.
 PangoLayout* makeLayout(cairo_t* cr, const std::string& s, const TextStyle& style, bool markup, double wrapWidth);

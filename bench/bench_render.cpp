@@ -1,0 +1,352 @@
+// Drawing whole game-screen frames: the game screen of a new resort at
+// scale 1 and 2, and a fully built level-3 resort at scale 2 (every land
+// cell paved or planted, buildings, walking guests and trash in the map's
+// object layers, the bars around it). Each frame steps the stage (walkers
+// move, clips play) and then draws it; only the drawing is timed, and the
+// median of the frames is reported as median_ms.
+//
+// The buildings, guests and trash are stand-ins of the real ones' sizes and
+// counts: cached clip frames in the layers the real ones use. populateResort
+// is the one function to change when the real kinds can be created.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/start.h"
+#include "pack/eventku.h"
+#include "pack/instance/tile.h"
+#include "pack/map/map_container.h"
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/contextmenu.h"
+#include "platform/painter.h"
+#include "platform/random.h"
+#include "platform/render_cache.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+
+namespace pq {
+namespace {
+
+// ---- The game on a headless stage, brought to the game screen ---------------
+
+struct Scene {
+  std::string folder;
+  Stage stage;
+  std::shared_ptr<Application> app;
+  BitmapData screen;
+  gfx::StageRenderer renderer;
+
+  explicit Scene(double scale) : screen(STAGE_W, STAGE_H, 0, scale) {
+    char tmpl[] = "/tmp/pq-bench-render-XXXXXX";
+    folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+    setenv("PALMQUAY_HEADLESS", "1", 1);
+    Store::setFolder(folder);
+    seedRandom(7);
+    ContextMenu::get().install(stage);
+    RunOptions o;
+    o.headless = true;
+    app = makeGame(o);
+    stage.addChild(app);
+    // The title menu: play, new game, the offered name; then the start-up wait.
+    const std::pair<int, Point> clicks[] = {{60, {320, 228}}, {120, {320, 237}}, {170, {252, 316}}};
+    for (int f = 1; f <= 470; ++f) {
+      for (auto& [at, p] : clicks)
+        if (f == at) {
+          for (auto t : {RawInput::MouseMove, RawInput::MouseDown, RawInput::MouseUp}) {
+            RawInput in{};
+            in.type = t;
+            in.x = p.x;
+            in.y = p.y;
+            stage.queueInput(in);
+          }
+        }
+      stage.step();
+    }
+  }
+  ~Scene() {
+    stage.removeChildren();
+    app.reset();
+    ContextMenu::get().release();
+    Application::cacheBuilder = nullptr;
+    std::string cmd = "rm -rf '" + folder + "'";
+    if (folder.rfind("/tmp/pq-bench-render-", 0) == 0) (void)std::system(cmd.c_str());
+  }
+  MapContainer& map() { return *mapOf(*app); }
+  void draw() { renderer.render(stage, screen); }
+};
+
+// ---- The full resort ---------------------------------------------------------
+
+// Stand-in art: a building block of a footprint (cells along each side)
+// with a small animated sign, a guest figure with a four-frame walk, a
+// trash pile.
+const ClipKind& standInBuildingKind(int size) {
+  static std::vector<std::unique_ptr<ClipKind>> kinds(4);
+  auto& k = kinds[std::clamp(size, 1, 3)];
+  if (!k) {
+    const double s = std::clamp(size, 1, 3);
+    k = std::make_unique<ClipKind>("StandInBuilding" + std::to_string(size), 1);
+    k->art([s](Painter& p, int) {
+      // Walls on the footprint's two front sides and a hipped roof.
+      const double w = 24 * s, h = 12 * s, tall = 24 + 10 * s;
+      p.polygon({{0, -h}, {w, 0}, {w, -tall}, {0, -h - tall}});
+      p.fill(0xC89868);
+      p.polygon({{w, 0}, {2 * w, -h}, {2 * w, -h - tall}, {w, -tall}});
+      p.fill(0xA87848);
+      p.polygon({{0, -h - tall}, {w, -tall}, {2 * w, -h - tall}, {w, -2 * h - tall}});
+      p.fill(0x3070B0);
+    });
+  }
+  return *k;
+}
+
+const ClipKind& standInSignKind() {
+  static const ClipKind k = ClipKind("StandInSign", 8).art([](Painter& p, int f) {
+    p.circle(0, 0, 2 + f % 4);
+    p.fill(f < 5 ? 0xF0D040 : 0xF08040);
+  });
+  return k;
+}
+
+const ClipKind& standInGuestKind() {
+  static const ClipKind k = ClipKind("StandInGuest", 4).art([](Painter& p, int f) {
+    const double swing = (f - 2.5) * 1.5;
+    p.ellipse(24, -12, 8, 4);
+    p.fill(0x000000, 0.25);
+    p.roundRect(19, -40, 10, 16, 3);
+    p.fill(0xE05050);
+    p.rect(20 + swing, -25, 3, 12);
+    p.rect(25 - swing, -25, 3, 12);
+    p.fill(0x303050);
+    p.circle(24, -45, 5);
+    p.fill(0xF0C090);
+  });
+  return k;
+}
+
+const ClipKind& standInTrashKind() {
+  static const ClipKind k = ClipKind("StandInTrash", 1).art([](Painter& p, int) {
+    p.ellipse(24, -12, 7, 4);
+    p.fill(0x607040);
+    p.ellipse(22, -14, 3, 2);
+    p.fill(0xD0D0C0);
+  });
+  return k;
+}
+
+// A stand-in of the depth-sorted kinds: a clip in the object layer with an
+// entry in the map's main depth list.
+class StandIn : public Clip, public MapObject {
+ public:
+  StandIn(const ClipKind& k, std::string n) : Clip(k), name_(std::move(n)) { name = name_; }
+  const std::string& objectName() const override { return name_; }
+  DisplayObject* display() override { return this; }
+  using MapObject::onOver;
+
+  void place(MapContainer& m, double cx, double cy) {
+    x = 24 * (cy - cx);
+    y = -12 * (cx + cy);
+    bound1 = -y;
+    bound2 = cy;
+    ydepth = cy;
+    if (parent() != m.objContainer.get()) {
+      m.objContainer->addChild(shared_from_this());
+      m.InsertTabs(*this);
+    } else if (auto it = m.tabs.ref.find(name_); it != m.tabs.ref.end() && it->second) {
+      it->second->bound1 = std::trunc(bound1);
+      it->second->bound2 = bound2;
+      it->second->bound3 = ydepth;
+    }
+  }
+
+ private:
+  std::string name_;
+};
+
+// A guest walking up and down a street of cells.
+struct Walker {
+  std::shared_ptr<StandIn> clip;
+  double cx, cy, dx, dy;
+  int left;
+};
+
+struct Resort {
+  std::vector<std::shared_ptr<StandIn>> buildings;
+  std::vector<Walker> walkers;
+  std::vector<DisplayPtr> trash;
+};
+
+// The land cells of the level-3 map, in scan order.
+std::vector<Point> landCells(MapContainer& m) {
+  std::vector<Point> out;
+  for (int x = 0; x < m.ROWS; ++x)
+    for (int y = 0; y < m.COLS; ++y)
+      if (m.map.area[x][y].lahan) out.push_back({double(x), double(y)});
+  return out;
+}
+
+// Buys both expansions, paves every free land cell (streets on every fifth
+// row and column, gardens with plants between them), then places 60
+// buildings, 150 walking guests and 40 trash piles.
+Resort populateResort(Scene& s) {
+  Application& a = *s.app;
+  MapContainer& m = s.map();
+  a.updateRealTime("money", 10000000);
+  for (int level = 1; level <= 2; ++level) {
+    a.expandD->opened();
+    a.acceptPurchaseExpand();
+    for (int i = 0; i < 120; ++i) s.stage.step();
+  }
+  for (int i = 0; i < 30; ++i) s.stage.step();
+  Resort r;
+  std::vector<Point> land = landCells(m);
+  auto moneyText = std::move(m.moneyText);  // no floating price over every new tile
+  m.moneyText = nullptr;
+  for (Point c : land) {
+    int x = int(c.x), y = int(c.y);
+    if (m.map.area[x][y].isi) continue;
+    bool street = x % 5 == 0 || y % 5 == 0;
+    m.addNewTile(x, y, street ? 1 + (x + y) % 3 : 6);
+    if (!street && (x + 2 * y) % 3 != 0) m.creatingPlant(x, y, 1 + (x * 7 + y) % 12);
+  }
+  int n = 0;
+  for (Point c : land) {
+    int x = int(c.x), y = int(c.y);
+    if (x % 5 != 2 || y % 5 != 2 || r.buildings.size() >= 60) continue;
+    const int size = 1 + n % 3;
+    auto b = std::make_shared<StandIn>(standInBuildingKind(size), "StandInBuilding_" + std::to_string(n));
+    auto sign = makeClip(standInSignKind());
+    sign->x = 12 * size;
+    sign->y = -6 * size - 12 - 5 * size;
+    sign->gotoAndPlay(1 + n % 8);
+    b->addChild(sign);
+    b->place(m, x, y);
+    r.buildings.push_back(b);
+    ++n;
+  }
+  for (int i = 0; i < 150; ++i) {
+    const Point c = land[(i * 131) % land.size()];
+    double cx = std::floor(c.x / 5) * 5, cy = c.y;
+    bool along = i % 2 == 0;
+    if (!along) cx = c.x, cy = std::floor(c.y / 5) * 5;
+    auto g = std::make_shared<StandIn>(standInGuestKind(), "StandInGuest_" + std::to_string(i));
+    g->gotoAndPlay(1 + i % 4);
+    g->place(m, cx, cy);
+    r.walkers.push_back({g, cx, cy, along ? 0.0 : 1 / 12.0, along ? 1 / 12.0 : 0.0, 24 + i % 48});
+  }
+  for (int i = 0; i < 40; ++i) {
+    const Point c = land[(i * 397 + 11) % land.size()];
+    auto t = makeClip(standInTrashKind(), "StandInTrash_" + std::to_string(i));
+    t->x = 24 * (c.y - c.x);
+    t->y = -12 * (c.x + c.y);
+    m.tileBoothSprite->addChild(t);
+    r.trash.push_back(t);
+  }
+  m.moneyText = std::move(moneyText);
+  m.AppliedNewTabs();
+  m.updateFindingPath2(false);
+  a.adaPathBaru = false;
+  a.RemoveAutoPaused();
+  // The view over the middle of the land.
+  double mx = 0, my = 0;
+  for (Point c : land) mx += c.x, my += c.y;
+  mx /= land.size();
+  my /= land.size();
+  m.x = 320 - 24 * (my - mx);
+  m.y = 240 + 12 * (mx + my);
+  return r;
+}
+
+// One frame's movement: each guest takes a step along its street and turns
+// around at the end of it.
+void walk(MapContainer& m, Resort& r) {
+  for (auto& w : r.walkers) {
+    if (--w.left <= 0) {
+      w.dx = -w.dx;
+      w.dy = -w.dy;
+      w.left = 48;
+    }
+    w.cx += w.dx;
+    w.cy += w.dy;
+    w.clip->place(m, w.cx, w.cy);
+  }
+  m.AppliedNewTabs();
+}
+
+// ---- Timing --------------------------------------------------------------------
+
+double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// With PQ_BENCH_SHOTS=DIR each benchmark leaves its first and last frame there.
+void shot(Scene& s, const std::string& name) {
+  if (const char* dir = std::getenv("PQ_BENCH_SHOTS")) s.screen.savePng(std::string(dir) + "/" + name + ".png");
+}
+
+template <class BeforeFrame>
+void timeFrames(benchmark::State& state, Scene& s, const std::string& file, BeforeFrame before) {
+  std::vector<double> times;
+  s.draw();  // the first frame draws everything
+  shot(s, file + "_first");
+  for (auto _ : state) {
+    before();
+    s.stage.step();
+    auto t0 = std::chrono::steady_clock::now();
+    s.draw();
+    double t = ms(std::chrono::steady_clock::now() - t0);
+    times.push_back(t);
+    state.SetIterationTime(t / 1000);
+  }
+  shot(s, file + "_last");
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters["max_ms"] = times.empty() ? 0 : times.back();
+}
+
+void BM_NewResortScreen(benchmark::State& state) {
+  const double scale = double(state.range(0));
+  DisplayObject::setRenderScale(scale);
+  Scene s(scale);
+  timeFrames(state, s, "new_resort_x" + std::to_string(state.range(0)), [] {});
+}
+BENCHMARK(BM_NewResortScreen)->Arg(1)->Arg(2)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FullResortScreen(benchmark::State& state) {
+  DisplayObject::setRenderScale(2);
+  Scene s(2);
+  Resort r = populateResort(s);
+  MapContainer& m = s.map();
+  timeFrames(state, s, "full_resort", [&] { walk(m, r); });
+  int shown = 0;
+  for (auto& w : r.walkers) {
+    Rect b = w.clip->boundsIn(nullptr);
+    if (b.right() > 0 && b.x < STAGE_W && b.bottom() > 0 && b.y < STAGE_H) ++shown;
+  }
+  state.counters["guests_shown"] = shown;
+  state.counters["objects"] = m.objContainer->numChildren();
+}
+BENCHMARK(BM_FullResortScreen)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Panning: the whole view changes every frame.
+void BM_FullResortPanning(benchmark::State& state) {
+  DisplayObject::setRenderScale(2);
+  Scene s(2);
+  Resort r = populateResort(s);
+  MapContainer& m = s.map();
+  int f = 0;
+  timeFrames(state, s, "full_resort_panning", [&] {
+    walk(m, r);
+    m.x += (f++ / 40) % 2 ? -3 : 3;
+  });
+}
+BENCHMARK(BM_FullResortPanning)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pq

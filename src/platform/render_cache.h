@@ -1,0 +1,40 @@
+// Drawing the whole stage into a bitmap of STAGE_W by STAGE_H units: a full
+// repaint, or a renderer that keeps its frame and redraws what changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace pq {
+
+class BitmapData;
+class Stage;
+
+namespace gfx {
+
+// The stage's background colour (ARGB) behind the display list.
+constexpr uint32_t STAGE_BACKGROUND = 0xFFFFFFFF;
+
+// Repaints the whole stage into the bitmap.
+void renderStage(const Stage& stage, BitmapData& target);
+
+// Draws a stage into one target frame after frame, redrawing only what
+// changed since the frame before; the pixels are the ones renderStage
+// paints. A target that someone else drew on is painted whole.
+class StageRenderer {
+ public:
+  StageRenderer();
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
+  void render(const Stage& stage, BitmapData& target);
+  // Forgets the last frame: the next render paints everything.
+  void reset();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gfx
+}  // namespace pq

@@ -1,0 +1,265 @@
+// The stage renderer that keeps its frame: after every kind of change to the
+// tree, its bitmaps or the target, the kept frame must be pixel for pixel
+// what a full repaint draws, and an unchanged frame touches nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/painter.h"
+#include "platform/render_cache.h"
+#include "platform/stage.h"
+#include "platform/text.h"
+
+using namespace pq;
+
+namespace {
+
+const ClipKind& lampKind() {
+  static const ClipKind k = ClipKind("CacheLamp", 3).art([](Painter& p, int frame) {
+    if (frame == 3) return;  // draws nothing
+    p.circle(10, 10, frame == 1 ? 9 : 6);
+    p.fill(frame == 1 ? 0xE04020 : 0x2040E0, 0.8);
+  });
+  return k;
+}
+
+// Stripes, so that a wrong offset or a missed region shows.
+std::shared_ptr<BitmapData> stripes(int w, int h, uint32_t a, uint32_t b, double scale = 0) {
+  auto d = std::make_shared<BitmapData>(w, h, a, scale);
+  for (int x = 0; x < w; x += 6) d->fillRect({double(x), 0, 3, double(h)}, b);
+  return d;
+}
+
+// A stage with the kinds of objects the game draws: a large canvas under
+// everything, a layer of overlapping sprites (clip, bitmaps, a shape, a
+// text field), and a transformed group, drawn at 2 pixels a unit.
+struct Scene {
+  Stage stage;
+  BitmapData target{STAGE_W, STAGE_H, 0, 2};
+  gfx::StageRenderer renderer;
+  std::shared_ptr<Bitmap> canvas, b, c, scaled;
+  std::shared_ptr<Sprite> layer, group;
+  ClipPtr lamp;
+  std::shared_ptr<Shape> shape;
+  std::shared_ptr<TextField> text;
+
+  Scene() {
+    canvas = std::make_shared<Bitmap>(stripes(520, 360, 0xFF306090, 0xFF60A0C0));
+    canvas->x = 40;
+    canvas->y = 30;
+    stage.addChild(canvas);
+    layer = std::make_shared<Sprite>();
+    layer->x = 10;
+    layer->y = 20;
+    stage.addChild(layer);
+    lamp = makeClip(lampKind(), "lamp");
+    lamp->stop();
+    lamp->x = 100;
+    lamp->y = 100;
+    layer->addChild(lamp);
+    b = std::make_shared<Bitmap>(stripes(40, 30, 0x80FF8000, 0xC0008000));
+    b->x = 108;
+    b->y = 104;
+    layer->addChild(b);
+    c = std::make_shared<Bitmap>(stripes(30, 30, 0xFFF0F0F0, 0xFF202020));
+    c->x = 300;
+    c->y = 200;
+    layer->addChild(c);
+    shape = std::make_shared<Shape>([](Painter& p) {
+      p.roundRect(0, 0, 50, 24, 6);
+      p.fill(0x40C060, 0.9);
+    });
+    shape->x = 200.5;
+    shape->y = 150.25;
+    layer->addChild(shape);
+    text = std::make_shared<TextField>(TextStyle{}, 120, 20);
+    text->setText("Palm Quay");
+    text->x = 60;
+    text->y = 300;
+    layer->addChild(text);
+    group = std::make_shared<Sprite>();
+    group->x = 420;
+    group->y = 260;
+    group->rotation = 12;
+    stage.addChild(group);
+    scaled = std::make_shared<Bitmap>(stripes(24, 18, 0xFFC03060, 0xFF30C060));
+    scaled->scaleX = 1.5;
+    scaled->scaleY = 1.25;
+    group->addChild(scaled);
+  }
+
+  void render() { renderer.render(stage, target); }
+
+  // The pixels that differ from a full repaint, with the first of them.
+  std::string differences() const {
+    BitmapData full(STAGE_W, STAGE_H, 0, 2);
+    gfx::renderStage(stage, full);
+    int n = 0, fx = -1, fy = -1;
+    for (int y = 0; y < full.pixelHeight(); ++y)
+      for (int x = 0; x < full.pixelWidth(); ++x)
+        if (full.pixels()[y * full.pixelWidth() + x] != target.pixels()[y * target.pixelWidth() + x]) {
+          if (n++ == 0) fx = x, fy = y;
+        }
+    if (n == 0) return "";
+    return std::to_string(n) + " pixels differ, the first at (" + std::to_string(fx) + ", " + std::to_string(fy) + ")";
+  }
+};
+
+class RenderCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldScale_ = DisplayObject::renderScale();
+    DisplayObject::setRenderScale(2);
+  }
+  void TearDown() override { DisplayObject::setRenderScale(oldScale_); }
+  double oldScale_ = 1;
+};
+
+struct Mutation {
+  const char* name;
+  std::function<void(Scene&)> apply;
+};
+
+class RenderCacheMutation : public RenderCache, public ::testing::WithParamInterface<Mutation> {};
+
+const Mutation kMutations[] = {
+    {"SpriteMovedByWholeUnits", [](Scene& s) { s.b->x += 7; }},
+    {"SpriteMovedByAFraction", [](Scene& s) { s.b->y += 0.3; }},
+    {"ShapeAtAFractionMoved", [](Scene& s) { s.shape->x += 1.75; }},
+    {"ContainerMoved", [](Scene& s) { s.layer->x -= 13; }},
+    {"GroupRotated", [](Scene& s) { s.group->rotation += 20; }},
+    {"ChildScaled", [](Scene& s) { s.c->scaleX = 0.7; }},
+    {"OverlappingChildrenSwapped", [](Scene& s) { s.layer->swapChildren(s.lamp.get(), s.b.get()); }},
+    {"ChildRaisedToTheTop", [](Scene& s) { s.layer->setChildIndex(s.lamp.get(), s.layer->numChildren() - 1); }},
+    {"ChildAdded",
+     [](Scene& s) {
+       auto d = std::make_shared<Bitmap>(stripes(20, 20, 0xFF000000, 0xFFFFFF00));
+       d->x = 115;
+       d->y = 110;
+       s.layer->addChildAt(d, 1);
+     }},
+    {"ChildRemoved", [](Scene& s) { s.b->removeFromParent(); }},
+    {"AllRemoved", [](Scene& s) { s.stage.removeChildren(); }},
+    {"ChildHidden", [](Scene& s) { s.lamp->visible = false; }},
+    {"ContainerHidden", [](Scene& s) { s.layer->visible = false; }},
+    {"AlphaHalved", [](Scene& s) { s.b->alpha = 0.5; }},
+    {"ContainerAlphaToZero", [](Scene& s) { s.layer->alpha = 0; }},
+    {"TintedChild", [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0xFF0000, 0.5); }},
+    {"TintedContainer", [](Scene& s) { s.layer->colorTransform = ColorTransform::tint(0x0000FF, 0.3); }},
+    {"ColourTransformOfATransformedGroup", [](Scene& s) { s.group->colorTransform.aMul = 0.6; }},
+    {"ClipFrameChanged", [](Scene& s) { s.lamp->gotoAndStop(2); }},
+    {"ClipFrameDrawsNothing", [](Scene& s) { s.lamp->gotoAndStop(3); }},
+    {"ShapeRedrawn",
+     [](Scene& s) {
+       s.shape->setDraw([](Painter& p) {
+         p.circle(10, 10, 10);
+         p.fill(0x101010);
+       });
+     }},
+    {"TextChanged", [](Scene& s) { s.text->setText("Palm Quay Resort"); }},
+    {"BitmapPixelsFilled", [](Scene& s) { s.c->data->fillRect({4, 4, 6, 5}, 0xFF00FF00); }},
+    {"CanvasPixelsCopied",
+     [](Scene& s) {
+       BitmapData tile(24, 12, 0xFFFFFF00);
+       s.canvas->data->copyPixels(tile, {0, 0, 24, 12}, {100, 80});
+     }},
+    {"CanvasPixelChangedManyTimes",
+     [](Scene& s) {
+       for (int i = 0; i < 20; ++i) s.canvas->data->setPixel32(10 + 11 * i, 5 + 7 * i, 0xFF000000 + i * 9);
+     }},
+    {"ScaledBitmapPixelsChanged", [](Scene& s) { s.scaled->data->fillRect({3, 3, 2, 2}, 0xFFFFFFFF); }},
+    {"ScaledBitmapLosesSmoothing", [](Scene& s) { s.scaled->smoothing = false; }},
+    {"BitmapReplaced", [](Scene& s) { s.b->data = stripes(40, 30, 0xFF8000FF, 0x40FFFFFF); }},
+    {"SpriteMovedHalfOffTheTarget", [](Scene& s) { s.c->x = 630 - s.layer->x; }},
+    {"SpriteMovedOnFromOffTheTarget",
+     [](Scene& s) {
+       s.c->x = 900;
+       s.render();
+       s.c->x = 500;
+     }},
+    {"TargetDrawnOnBySomeoneElse", [](Scene& s) { s.target.fillRect({0, 0, 200, 100}, 0xFF000000); }},
+    {"StageColourTransform", [](Scene& s) { s.stage.colorTransform = ColorTransform::tint(0x00FF00, 0.2); }},
+};
+
+TEST_P(RenderCacheMutation, KeptFrameMatchesAFullRepaint) {
+  Scene s;
+  s.render();
+  ASSERT_EQ(s.differences(), "") << "first frame";
+  GetParam().apply(s);
+  s.render();
+  EXPECT_EQ(s.differences(), "") << "after the change";
+  s.render();
+  EXPECT_EQ(s.differences(), "") << "a frame later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RenderCacheMutation, ::testing::ValuesIn(kMutations),
+                         [](const ::testing::TestParamInfo<Mutation>& i) { return std::string(i.param.name); });
+
+TEST_F(RenderCache, AnUnchangedFrameTouchesNoPixels) {
+  Scene s;
+  s.render();
+  s.target.takeDirty();
+  const uint64_t v = s.target.version();
+  s.render();
+  EXPECT_EQ(s.target.version(), v);
+  EXPECT_TRUE(s.target.takeDirty().empty());
+}
+
+TEST_F(RenderCache, OnlyTheChangedAreaIsRedrawn) {
+  Scene s;
+  s.render();
+  s.target.takeDirty();
+  // The lamp moves by one unit: its old and new box, in pixels.
+  s.lamp->x += 1;
+  s.render();
+  Rect dirty = s.target.takeDirty();
+  EXPECT_FALSE(dirty.empty());
+  EXPECT_LE(dirty.w * dirty.h, 44.0 * 40.0);
+  EXPECT_EQ(s.differences(), "");
+}
+
+TEST_F(RenderCache, ATargetSwitchedToOrResizedIsPaintedWhole) {
+  Scene s;
+  s.render();
+  BitmapData other(STAGE_W, STAGE_H, 0xFF000000, 2);
+  s.renderer.render(s.stage, other);
+  BitmapData full(STAGE_W, STAGE_H, 0, 2);
+  gfx::renderStage(s.stage, full);
+  EXPECT_EQ(std::memcmp(other.pixels(), full.pixels(), size_t(full.pixelWidth()) * full.pixelHeight() * 4), 0);
+  // Back to the first target, which the renderer no longer holds as its own.
+  s.b->x += 3;
+  s.render();
+  EXPECT_EQ(s.differences(), "");
+}
+
+TEST(BitmapChanges, ChangedSinceCoversEveryChangeAfterAVersion) {
+  BitmapData b(100, 100, 0, 1);
+  const uint64_t v0 = b.version();
+  EXPECT_TRUE(b.changedSince(v0).empty());
+  b.fillRect({10, 10, 5, 5}, 0xFF000000);
+  const uint64_t v1 = b.version();
+  b.fillRect({50, 60, 4, 4}, 0xFF000000);
+  EXPECT_EQ(b.changedSince(v1), (Rect{50, 60, 4, 4}));
+  EXPECT_EQ(b.changedSince(v0), (Rect{10, 10, 44, 54}));
+  // Far more changes than the history holds: still all covered.
+  for (int i = 0; i < 30; ++i) b.setPixel32(i * 3, 90, 0xFFFFFFFF);
+  Rect r = b.changedSince(v1);
+  EXPECT_LE(r.x, 0);
+  EXPECT_GE(r.right(), 88);
+  EXPECT_LE(r.y, 60);
+  EXPECT_GE(r.bottom(), 91);
+  EXPECT_TRUE(b.changedSince(b.version()).empty());
+  // Every bitmap has its own id, also where an address is reused.
+  auto a1 = std::make_unique<BitmapData>(4, 4);
+  uint64_t id1 = a1->id();
+  a1.reset();
+  auto a2 = std::make_unique<BitmapData>(4, 4);
+  EXPECT_NE(a2->id(), id1);
+}
+
+}  // namespace
