@@ -52,6 +52,23 @@ TEST_F(BoothBuild, LastsSeventyFiveDisplayedFramesAlsoWhilePaused) {
   EXPECT_TRUE(b.opened) << "a sauna is open at 8";
 }
 
+// In the hide-buildings view a building that finishes is hidden at once,
+// unless it is the selected one.
+TEST_F(BoothBuild, FinishedInTheHideBuildingsViewOnlyTheSelectedShows) {
+  Booth& hidden = w.build("Gym", 20, 14);
+  Booth& selected = w.build("Bar", 20, 18);
+  selected.selecting(true);
+  w.app().onGeneralAlpha = true;
+  w.finish(hidden);
+  w.finish(selected);
+  EXPECT_FALSE(hidden.mclip->visible || hidden.lantaiI->visible || hidden.wallI->visible);
+  EXPECT_TRUE(selected.mclip->visible && selected.lantaiI->visible && selected.wallI->visible);
+  EXPECT_FALSE(selected.wall_alpha->visible);
+  w.app().onGeneralAlpha = false;
+  hidden.alphaObject();
+  EXPECT_TRUE(hidden.mclip->visible && hidden.lantaiI->visible && hidden.wallI->visible);
+}
+
 TEST_F(BoothBuild, AnAlwaysOpenKindIsOpenWhileItIsBuilt) {
   Booth& cottage = w.build("Cottage", 20, 14);
   EXPECT_TRUE(cottage.opened);

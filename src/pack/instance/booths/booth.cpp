@@ -233,10 +233,7 @@ void Booth::placeOnMap() {
 void Booth::settingFocus() {
   onOver = true;
   if (akuJroom) areaShowing();
-  if (notif) {
-    notif->visible = canUpgrade;
-    notif->gotoAndStop(2);
-  }
+  showLobbyNotif();
   onfocus->visible = true;
   changeColor(onSelected, onOver);
 }
@@ -245,10 +242,7 @@ void Booth::hidingFocus() {
   onOver = false;
   onfocus->visible = false;
   if (akuJroom) areaShowing();
-  if (notif) {
-    notif->visible = canUpgrade;
-    notif->gotoAndStop(1);
-  }
+  showLobbyNotif();
   changeColor(onSelected, onOver);
 }
 
