@@ -76,6 +76,47 @@ TEST_F(BoothBase, NumbersAreNeverGivenOutTwice) {
   EXPECT_EQ(again.build("Sauna", 24, 14).name, "Sauna_4");
 }
 
+// A stand may be demolished while it is still built: only what exists goes,
+// and the count of its kind, never raised, is not lowered.
+TEST_F(BoothBase, AStandDemolishedUnderConstructionLeavesNoTrace) {
+  Booth& stand = w.build("Taco", 20, 14);
+  ASSERT_FALSE(stand.builded);
+  const size_t floors = m->lantaiDepth.size();
+  stand.destroy(false, true);
+  EXPECT_EQ(game()["SUM"]["Taco"].num(), 0);
+  EXPECT_TRUE(game()["objects"]["Facility"].empty());
+  EXPECT_FALSE(m->map.area[20][14].isi);
+  EXPECT_EQ(m->lantaiDepth.size(), floors);
+  EXPECT_FALSE(m->booths.has("Taco_1") || m->destinationList.has("Taco_1"));
+  EXPECT_EQ(game()["RP_khusus"]["destroy_a_standbooth"].num(), 2);
+  for (int f = 0; f < 80; ++f) w.frame();  // its construction does not come back
+  EXPECT_EQ(game()["SUM"]["Taco"].num(), 0);
+}
+
+// A damaged save: a record without a number, or with one already taken,
+// gets the next free number instead of hiding another building.
+TEST_F(BoothBase, SavedRecordsWithoutAFreeNumberGetTheNext) {
+  Booth& first = w.build("Sauna", 18, 14);
+  w.finish(first);
+  Value& list = w.app().game.slot("objects").slot("Facility");
+  for (int copy = 0; copy < 2; ++copy) {
+    Value r = std::as_const(list)[0].clone();
+    r.set("ob", Value());
+    r.set("boothSort", Value());
+    r.set("ptile", Value::point(22, 14 + 4 * copy));
+    if (copy == 1) r.erase("id");
+    list.push(r);
+  }
+  w.app().day = 2;
+  w.savedBytes();
+  BoothWorld again(folder.path());
+  again.load();
+  for (const char* n : {"Sauna_1", "Sauna_2", "Sauna_3"}) EXPECT_TRUE(again.booth(n)) << n;
+  EXPECT_EQ(again.booth("Sauna_2")->ptile, (Point{22, 14}));
+  EXPECT_EQ(std::as_const(again.app().game)["objects"]["Facility"][2]["id"].num(), 3);
+  EXPECT_EQ(std::as_const(again.app().game)["ID"]["Sauna"].num(), 4);
+}
+
 // ---- Footprints ------------------------------------------------------------
 
 struct FootprintCase {

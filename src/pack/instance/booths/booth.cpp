@@ -3,6 +3,7 @@
 #include "pack/instance/booths/booth.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "app/application.h"
@@ -115,10 +116,15 @@ void Booth::initProperties() {
 
 void Booth::creating(MapContainer& m, bool fromRecord, const Value& record, Point cell) {
   parent_ = &m;
-  rec = fromRecord;
   main = m.main;
   initial();
   initProperties();
+  // A lobby without a saved record (a damaged save) is laid anew.
+  if (fromRecord && akuLobby && !(record.isRecord() && record.has("id"))) {
+    std::fprintf(stderr, "building: the saved lobby has no record; a new lobby is laid\n");
+    fromRecord = false;
+  }
+  rec = fromRecord;
   SIZE_ = m.SIZE_;
   dimX = m.dimX;
   dimY = m.dimY;
@@ -135,6 +141,17 @@ void Booth::creating(MapContainer& m, bool fromRecord, const Value& record, Poin
     REC.set("ob", Value::link(this));
     ptile = cell;
     initRecVarsCreated();
+    // A saved number that is missing or already taken gets the next one, so
+    // no building hides another.
+    const std::string saved = jenis + "_" + std::to_string(id);
+    if (id == 0 || (!akuLobby && std::as_const(m.booths).has(saved))) {
+      const uint32_t next = std::as_const(game)["ID"][jenis].u32();
+      std::fprintf(stderr, "building: saved %s has %s; it becomes %s_%u\n", jenis.c_str(),
+                   id == 0 ? "no number" : ("the taken number " + std::to_string(id)).c_str(), jenis.c_str(), next);
+      id = next;
+      game.slot("ID").set(jenis, id + 1);
+      REC.set("id", id);
+    }
   } else {
     id = std::as_const(game)["ID"][jenis].u32();
     game.slot("ID").set(jenis, id + 1);
