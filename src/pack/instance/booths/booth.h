@@ -303,10 +303,11 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   void restoreFields(const std::vector<std::string>& skip = {});
   // A first-time action of `RP_khusus`: the flag set and one research point.
   void giveFirstPoint(const std::string& flag);
-  // Research points of a room or janitor's room by build count: the first
-  // unset of the kind's three flags of `RP_createData` is set and picks the
-  // amount of `addPoint` (the fourth once all are set).
-  uint32_t countedBuildPoints();
+  // Research points of a new room or janitor's room by build count: the
+  // first unset of the kind's three flags of `RP_createData` is set and picks
+  // the amount of `addPoint` (the fourth once all are set), added to the
+  // category of `totalRP` and reported.
+  void addBuildPoints(const std::string& category);
 
  private:
   void placeOnMap();

@@ -174,23 +174,25 @@ void Booth::clearLantai() {
   tambahArea(false);
 }
 
-void Booth::clearBitmapWallLantai() {
-  if (!renderI) return;
-  if (lantaiI) eraseWithFrame(*lantaiI->data, *renderI, floorFrame(), {0, 0});
-  if (!standbooth && renderWallI) {
-    eraseWithFrame(*wallI->data, *renderWallI, wallFrame(), {0, 0});
-    eraseWithFrame(*wall_alpha->data, *renderWallI, wallAlphaFrame(), {0, 0});
+namespace {
+
+using FrameOp = void (*)(BitmapData&, const std::vector<BitmapPtr>&, int, Point);
+
+// The level's floor and, for kinds with walls, both walls, stamped or erased.
+void levelImages(Booth& b, FrameOp op) {
+  if (!b.renderI) return;
+  if (b.lantaiI) op(*b.lantaiI->data, *b.renderI, b.floorFrame(), {0, 0});
+  if (!b.standbooth && b.renderWallI) {
+    op(*b.wallI->data, *b.renderWallI, b.wallFrame(), {0, 0});
+    op(*b.wall_alpha->data, *b.renderWallI, b.wallAlphaFrame(), {0, 0});
   }
 }
 
-void Booth::newBitmapWallLantai() {
-  if (!renderI) return;
-  if (lantaiI) stampFrame(*lantaiI->data, *renderI, floorFrame(), {0, 0});
-  if (!standbooth && renderWallI) {
-    stampFrame(*wallI->data, *renderWallI, wallFrame(), {0, 0});
-    stampFrame(*wall_alpha->data, *renderWallI, wallAlphaFrame(), {0, 0});
-  }
-}
+}  // namespace
+
+void Booth::clearBitmapWallLantai() { levelImages(*this, eraseWithFrame); }
+
+void Booth::newBitmapWallLantai() { levelImages(*this, stampFrame); }
 
 // ---- Doorway and the hide-buildings view ---------------------------------------
 

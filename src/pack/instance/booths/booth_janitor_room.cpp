@@ -104,10 +104,7 @@ void JanitorRoom::temp_record() {
   list.push(r);
   REC = r;
   chargeBuild();
-  uint32_t points = countedBuildPoints();
-  Value& total = main->game.slot("totalRP");
-  addTo(total, "JanitorRoom", points);
-  main->hitungTotalRP(false, points);
+  addBuildPoints("JanitorRoom");
 }
 
 void JanitorRoom::overrideRecord() {

@@ -176,18 +176,19 @@ void Booth::temp_record() {
       points = add[1].u32();
     }
   }
-  Value& total = game.slot("totalRP");
-  addTo(total, "Facility", points);
+  addTo(game.slot("totalRP"), "Facility", points);
   main->hitungTotalRP(false, points);
   main->adaPathBaru = true;
 }
 
-uint32_t Booth::countedBuildPoints() {
+void Booth::addBuildPoints(const std::string& category) {
   Value& flags = main->game.slot("RP_createData").slot(jenis);
   size_t i = 0;
   while (i < 3 && i < flags.size() && std::as_const(flags)[static_cast<int>(i)].num() != 0) ++i;
   if (i < 3 && i < flags.size()) flags.set(static_cast<int>(i), 1);
-  return serbi().ResearchPoint["addPoint"][jenis][static_cast<int>(std::min<size_t>(i, 3))].u32();
+  const uint32_t points = serbi().ResearchPoint["addPoint"][jenis][static_cast<int>(std::min<size_t>(i, 3))].u32();
+  addTo(main->game.slot("totalRP"), category, points);
+  main->hitungTotalRP(false, points);
 }
 
 // ---- Restore -------------------------------------------------------------------

@@ -41,10 +41,7 @@ void GuestRoom::temp_record() {
   main->game.slot("objects").slot(jenis).push(r);
   REC = r;
   chargeBuild();
-  uint32_t points = countedBuildPoints();
-  Value& total = main->game.slot("totalRP");
-  addTo(total, "Room", points);
-  main->hitungTotalRP(false, points);
+  addBuildPoints("Room");
 }
 
 void GuestRoom::overrideRecord() {
