@@ -598,6 +598,40 @@ TEST(BitmapOps, PaintAndSavePng) {
   EXPECT_FALSE(empty.savePng(path.string()));
 }
 
+TEST(BitmapOps, LayersFadeAsOneAndShearsLean) {
+  // Two overlapping squares in one layer at half strength: the overlap is
+  // painted once, whether straight into a bitmap or recorded as clip art.
+  auto twoSquares = [](Painter& p) {
+    p.beginLayer();
+    p.rect(1, 1, 4, 4);
+    p.fill(0xFF0000);
+    p.rect(3, 3, 4, 4);
+    p.fill(0xFF0000);
+    p.endLayer(0.5);
+  };
+  BitmapData b(10, 10, 0, 1);
+  b.paint(twoSquares);
+  EXPECT_NEAR(b.getPixel32(2, 2) >> 24, 128, 2);
+  EXPECT_NEAR(b.getPixel32(4, 4) >> 24, 128, 2);
+  EXPECT_EQ(b.getPixel32(8, 8), 0u);
+  ClipKind k = ClipKind("Layered").art([&](Painter& p, int) { twoSquares(p); });
+  Rect r = k.frameBounds(1);
+  EXPECT_EQ(r.x, 1);
+  EXPECT_EQ(r.y, 1);
+  EXPECT_EQ(r.w, 6);
+  EXPECT_EQ(r.h, 6);
+  // A shear leans a square into a parallelogram; a degenerate one is ignored.
+  BitmapData s(10, 10, 0, 1);
+  s.paint([](Painter& p) {
+    p.transform({1, 0.5, 0, 1, 0, 0});
+    p.transform({0, 0, 0, 0, 0, 0});
+    p.rect(0, 0, 4, 2);
+    p.fill(0x00FF00);
+  });
+  EXPECT_NE(s.getPixel32(3.5, 3.5), 0u);
+  EXPECT_EQ(s.getPixel32(0.5, 3.5), 0u);
+}
+
 // ---- the right-click menu ------------------------------------------------------------
 
 TEST(ContextMenuTest, OpensOnRightClickAndRunsTheChosenEntry) {

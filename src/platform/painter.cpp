@@ -46,6 +46,7 @@ void Painter::translate(double dx, double dy) { cairo_translate(impl_->cr, dx, d
 void Painter::scale(double sx, double sy) { cairo_scale(impl_->cr, nonZero(sx), nonZero(sy)); }
 void Painter::rotate(double degrees) { cairo_rotate(impl_->cr, degrees * DEG); }
 void Painter::transform(const Matrix& m) {
+  if (m.a * m.d - m.b * m.c == 0) return;  // would break the context for good
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
   cairo_transform(impl_->cr, &cm);

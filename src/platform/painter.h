@@ -54,7 +54,8 @@ class Painter {
   void translate(double dx, double dy);
   void scale(double sx, double sy);
   void rotate(double degrees);
-  // Applies m after the current transform (shears for text on slanted faces).
+  // Applies m after the current transform (shears for text on slanted
+  // faces); a matrix that cannot be inverted is ignored.
   void transform(const Matrix& m);
 
   // Paths.
