@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "pack/eventku.h"
 #include "platform/random.h"
 #include "platform/stage.h"
 #include "platform/store.h"
@@ -147,6 +148,39 @@ inline std::vector<std::string>& loggedProblems() {
   return lines;
 }
 
+// Every end-of-day save of a game object: the record it built passes the
+// check the loader applies, so a day played in any test also proves its save
+// would load again. A test that breaks the record on purpose turns it off.
+class SavedShapeCheck {
+ public:
+  explicit SavedShapeCheck(const std::shared_ptr<Application>& a) : app_(a) {
+    a->events.on(Eventku::AUTO_SAVED, this, [this] {
+      if (auto game = app_.lock()) before_ = game->gameRecord.identity();
+    });
+    a->events.on(Eventku::END_SAVED, this, [this] { check(); });
+  }
+  ~SavedShapeCheck() {
+    if (auto a = app_.lock()) a->events.offAll(this);
+  }
+  SavedShapeCheck(const SavedShapeCheck&) = delete;
+  SavedShapeCheck& operator=(const SavedShapeCheck&) = delete;
+
+  bool on = true;
+  int checked = 0;
+
+ private:
+  void check() {
+    auto a = app_.lock();
+    // Only a record the save has just built; one that could not be copied
+    // leaves the previous record in place.
+    if (!a || !on || !a->onEndDay || a->gameRecord.identity() == before_) return;
+    ++checked;
+    EXPECT_EQ(Application::checkSavedRecord(a->gameRecord), "") << "the save of day " << a->day;
+  }
+  std::weak_ptr<Application> app_;
+  const void* before_ = nullptr;
+};
+
 // The game object with its fakes. The report, the new-day banner and the
 // money notice close by themselves, as a player clicking through would.
 class Harness {
@@ -164,6 +198,7 @@ class Harness {
     notes = std::make_shared<FakeNotifications>();
     progress = std::make_shared<FakeProgression>();
     guide = std::make_shared<FakeGuide>();
+    savedShapes = std::make_unique<SavedShapeCheck>(app);
     moneyD->app = app.get();
     app->navigator3 = nav3;
     app->statD = statD;
@@ -277,6 +312,7 @@ class Harness {
   std::shared_ptr<FakeNotifications> notes;
   std::shared_ptr<FakeProgression> progress;
   std::shared_ptr<FakeGuide> guide;
+  std::unique_ptr<SavedShapeCheck> savedShapes;
   std::vector<std::shared_ptr<FakeDetail>> details;
   bool closeReports = true;
   bool reportOpen = false, reportSaved = false, reportEndDay = false;

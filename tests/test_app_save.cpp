@@ -1,6 +1,9 @@
 // The save protocol, the store and the load, damaged stores included.
 #include <sys/stat.h>
 
+#include <functional>
+#include <limits>
+
 #include "app/live_objects.h"
 #include "app_harness.h"
 #include "pack/catalogue.h"
@@ -287,6 +290,56 @@ TEST(AppSave, ALinkLeftByItsOwnerFailsTheSaveAndKeepsThePreviousOne) {
   EXPECT_EQ(a.gameRecord, previous);
   EXPECT_EQ(h.saved->failures.size(), 1u);
 }
+
+// A record the loader would refuse is never written: the previous save stays
+// whole and loadable, the day shows as not saved and the log names the key.
+struct RefusedCase {
+  const char* name;
+  std::function<void(Application&)> damage;
+  const char* key;
+};
+
+class AppSaveRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(AppSaveRefused, KeepsThePreviousSaveAndNamesTheKey) {
+  const RefusedCase& c = GetParam();
+  TempFolder dir;
+  Harness h(dir.path());
+  Application& a = *h.app;
+  h.startNewGame();
+  a.autoSaved();
+  ASSERT_FALSE(a.lastSaveFailed) << a.lastSaveError;
+  const std::string before = readBytes(h.storePath());
+  const Value previous = a.gameRecord;
+  apptest::loggedProblems().clear();
+  a.day = 2;
+  c.damage(a);
+  a.autoSaved();
+  const std::string day = std::to_string(a.day);
+  EXPECT_TRUE(a.lastSaveFailed);
+  EXPECT_NE(a.lastSaveError.find(c.key), std::string::npos) << a.lastSaveError;
+  EXPECT_EQ(readBytes(h.storePath()), before);
+  EXPECT_EQ(a.gameRecord, previous);
+  EXPECT_EQ(h.saved->failures, std::vector<std::string>{"DAY " + day + " NOT SAVED"});
+  ASSERT_EQ(apptest::loggedProblems().size(), 1u);
+  EXPECT_NE(apptest::loggedProblems()[0].find("day " + day + " was not saved"), std::string::npos);
+  EXPECT_NE(apptest::loggedProblems()[0].find(c.key), std::string::npos) << apptest::loggedProblems()[0];
+  a.CheckLocalData();
+  EXPECT_EQ(a.savedGameState, SavedGameState::Ok) << a.savedGameProblem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppSaveRefused,
+    ::testing::Values(
+        RefusedCase{"null_flag", [](Application& a) { a.game.slot("UNLOCKED_new").set("Icecream", Value()); },
+                    "UNLOCKED_new.Icecream"},
+        RefusedCase{"count_as_text", [](Application& a) { a.game.slot("MISC").set("Income", "lots"); }, "MISC.Income"},
+        RefusedCase{"tile_as_number", [](Application& a) { a.game.slot("tiles").push(4); }, "tiles"},
+        RefusedCase{"bookings_not_a_number",
+                    [](Application& a) { a.game.set("Cottage_booked", std::numeric_limits<double>::quiet_NaN()); },
+                    "Cottage_booked"},
+        RefusedCase{"day_past_the_clock", [](Application& a) { a.day = 400000; }, "day"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // ---- Damaged stores ---------------------------------------------------------
 

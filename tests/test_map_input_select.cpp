@@ -173,7 +173,8 @@ TEST_F(MapSelect, TheFirstClickOnAKindGivesOneResearchPoint) {
   t.click({23, 20});
   EXPECT_EQ(a().game["RP_khusus"]["click_a_scenery"].num(), 1);
   EXPECT_EQ(std::count(t.progress->rpGains.begin(), t.progress->rpGains.end(), 1u), 1);
-  // The flag is part of the saved record.
+  // The flag is part of the saved record (of a played day: day 0 is never saved).
+  a().day = 1;
   a().SaveData();
   EXPECT_EQ(a().gameRecord["RP_khusus"]["click_a_scenery"].num(), 1);
 }

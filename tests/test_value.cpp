@@ -645,3 +645,107 @@ TEST(ValueReferences, CopyIntoNewEntryOfSameContainer) {
   EXPECT_EQ(list[100].text(), "first");
 }
 
+// ---- Writes say so; reads never change the value --------------------------------
+
+// Indexing a value that is not const still gives the read-only entry.
+static_assert(std::is_same_v<decltype(std::declval<Value&>()["key"]), const Value&>);
+static_assert(std::is_same_v<decltype(std::declval<Value&>()[std::string("key")]), const Value&>);
+static_assert(std::is_same_v<decltype(std::declval<Value&>()[0]), const Value&>);
+static_assert(std::is_same_v<decltype(std::declval<Value&>()[size_t{0}]), const Value&>);
+
+TEST(ValueWrites, SetStoresAndSlotReachesTheEntry) {
+  Value rec = Value::record({{"a", 1}, {"b", 2}});
+  Value& stored = rec.set("a", 10);  // replaced in place, order kept
+  EXPECT_EQ(&stored, &rec["a"]);
+  EXPECT_EQ(rec.keys(), (std::vector<std::string>{"a", "b"}));
+  stored = 11;
+  EXPECT_EQ(rec["a"].num(), 11);
+
+  Value& fresh = rec.slot("c");  // created as null
+  EXPECT_TRUE(rec.has("c"));
+  EXPECT_TRUE(fresh.isNull());
+  EXPECT_EQ(&rec.slot("b"), &rec["b"]);  // an existing entry is the same one
+  for (int i = 0; i < 100; ++i) rec.set("k" + std::to_string(i), i);
+  fresh.push(1);  // the entry survived the growth
+  EXPECT_EQ(rec["c"].size(), 1u);
+
+  // Nested writes make the records and lists they go through.
+  Value game;
+  game.slot("UNLOCKED_new").set("Icecream", true);
+  game.slot("tiles").push(Value::record({{"jenis", 3}}));
+  game.slot("tiles").slot(0).set("fr", 2);
+  EXPECT_TRUE(game.isRecord());
+  EXPECT_TRUE(game["UNLOCKED_new"]["Icecream"].flag());
+  EXPECT_EQ(game["tiles"][0]["fr"].num(), 2);
+
+  Value list;
+  list.set(2, "third");  // a null value becomes a list, grown with nulls
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_TRUE(list[0].isNull());
+  list.slot(4) = 5;
+  EXPECT_EQ(list.size(), 5u);
+  list.set("Sum", 7);  // a named member of the list
+  EXPECT_EQ(list.size(), 5u);
+  EXPECT_EQ(list["Sum"].num(), 7);
+}
+
+TEST(ValueWrites, RefusedWritesChangeNothing) {
+  Value cat = Value::record({{"price", Value::list({100})}});
+  cat.freeze();
+  Value number = 4;
+  Value rec = Value::record({{"a", 1}});
+  const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+      {"set a known key of a frozen record", [&] { cat.set("price", 1); }},
+      {"slot an unknown key of a frozen record", [&] { cat.slot("other"); }},
+      {"set past the end of a frozen list", [&] { cat.slot("price").set(3, 1); }},
+      {"set a key of a number", [&] { number.set("k", 1); }},
+      {"set an index of a record", [&] { rec.set(0, 1); }},
+      {"set a negative index", [&] { Value().set(-1, 1); }},
+  };
+  for (auto& [what, op] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_THROW(op(), ValueError);
+  }
+  EXPECT_EQ(cat.toJson(), R"({"price":[100]})");
+  EXPECT_EQ(number.num(), 4);
+  EXPECT_EQ(rec.toJson(), R"({"a":1})");
+}
+
+struct ReadCase {
+  const char* name;
+  Value start;
+  std::function<void(Value&)> read;  // reads through a value that is not const
+};
+
+class ValueReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ValueReads, NeverChangeTheValue) {
+  const ReadCase& c = GetParam();
+  Value v = c.start.clone();
+  const std::string before = v.toJson();
+  const Value::Type type = v.type();
+  c.read(v);
+  EXPECT_EQ(v.type(), type);
+  EXPECT_EQ(v.toJson(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValueReads,
+    ::testing::Values(
+        ReadCase{"missing_key", Value::record({{"a", 1}}), [](Value& v) { EXPECT_TRUE(v["b"].isNull()); }},
+        ReadCase{"flag_of_a_missing_record", Value::record({{"UNLOCKED", Value::record()}}),
+                 [](Value& v) { EXPECT_FALSE(v["UNLOCKED_new"]["Icecream"].flag()); }},
+        ReadCase{"missing_key_of_a_present_record", Value::record({{"UNLOCKED_new", Value::record({{"Gym", true}})}}),
+                 [](Value& v) { EXPECT_FALSE(v["UNLOCKED_new"]["Icecream"].flag()); }},
+        ReadCase{"key_of_null", Value(), [](Value& v) { EXPECT_EQ(v["Expand"].num(), 0); }},
+        ReadCase{"index_of_null", Value(), [](Value& v) { EXPECT_TRUE(v[3].isNull()); }},
+        ReadCase{"index_past_the_end", Value::list({1}), [](Value& v) { EXPECT_TRUE(v[size_t{5}].isNull()); }},
+        ReadCase{"missing_named_member", Value::list({1}), [](Value& v) { EXPECT_TRUE(v["Sum"].isNull()); }},
+        ReadCase{"deep_chain", Value::record({{"objects", Value::record()}}),
+                 [](Value& v) { EXPECT_TRUE(v["objects"]["Scenery"][0]["ob"].isNull()); }},
+        ReadCase{"has_and_keys", Value::record({{"a", 1}}),
+                 [](Value& v) {
+                   EXPECT_FALSE(v.has("b"));
+                   EXPECT_EQ(v.keys().size(), 1u);
+                 }}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });

@@ -109,6 +109,7 @@ class TitleGame {
     app->playInput = input;
     flow = gameFlowOf(*app);
     stage.addChild(app);
+    savedShapes = std::make_unique<apptest::SavedShapeCheck>(app);
   }
   ~TitleGame() {
     if (app && app->MapSprite) flow->BackToCover();
@@ -182,6 +183,7 @@ class TitleGame {
   std::shared_ptr<RecordingGuide> guide;
   std::shared_ptr<RecordingInput> input;
   GameFlow* flow = nullptr;
+  std::unique_ptr<apptest::SavedShapeCheck> savedShapes;
 
  private:
   int attachedBefore_ = 0;

@@ -317,13 +317,23 @@ void Application::autoSaved() {
   dispatch(Eventku::AUTO_SAVED);
   std::string error;
   bool copied = true;
+  const Value previous = gameRecord;
   try {
     NeedToGameRecord();
   } catch (const ValueError& e) {
     copied = false;
     error = std::string("the resort could not be copied for saving: ") + e.what();
   }
+  // A record the loader would refuse is never written: the last save stays.
+  if (copied) {
+    std::string problem = checkSavedRecord(gameRecord);
+    if (!problem.empty()) {
+      copied = false;
+      error = "the resort would not load again (" + problem + ")";
+    }
+  }
   dispatch(Eventku::END_SAVED);
+  if (!copied) gameRecord = previous;  // still the stored copy
   bool written = copied && myCookies.write(Value::record({{"gameRecord", gameRecord}}), &error);
   lastSaveFailed = !written;
   lastSaveError = written ? "" : error;

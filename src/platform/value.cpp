@@ -266,13 +266,6 @@ const RecordData* Value::recordDataConst() const {
   return nullptr;
 }
 
-Value& Value::operator[](const std::string& key) {
-  RecordData& r = recordData(true);
-  if (Value* v = r.find(key)) return *v;
-  if (r.frozen) throw ValueError("unknown key \"" + key + "\"");
-  return r.add(key, Value());
-}
-
 const Value& Value::operator[](const std::string& key) const {
   const RecordData* r = recordDataConst();
   if (!r) {
@@ -332,18 +325,6 @@ const Value::Entries& Value::entries() const {
 namespace {
 [[noreturn]] void notList() { throw ValueError("value is not a list"); }
 }  // namespace
-
-Value& Value::operator[](int index) {
-  if (type_ == Type::Null) *this = list();
-  if (type_ != Type::List) notList();
-  if (index < 0) throw ValueError("negative list index");
-  auto& items = list_->items;
-  if (static_cast<size_t>(index) >= items.size()) {
-    if (list_->frozen) throw ValueError("list index out of range");
-    items.resize(static_cast<size_t>(index) + 1);
-  }
-  return items[static_cast<size_t>(index)];
-}
 
 Value& Value::slot(int index) {
   if (type_ == Type::Null) *this = list();

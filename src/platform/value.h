@@ -76,8 +76,8 @@ class Value {
 
   using Entry = std::pair<std::string, Value>;
   // Appending never moves existing entries, so a reference to one survives
-  // adding others (rec["new"] = rec["old"] and list[100] = list[0] are
-  // safe); an empty record or list allocates nothing.
+  // adding others (rec.set("new", rec["old"]) and list.set(100, list[0])
+  // are safe); an empty record or list allocates nothing.
   using Items = StableVector<Value>;
   using Entries = StableVector<Entry>;
 
@@ -115,19 +115,16 @@ class Value {
   T* as() const { return dynamic_cast<T*>(linked()); }
 
   // Records (string keys, insertion order kept) and the named members of
-  // lists share this access. The mutable form creates a missing entry as
-  // null; the const form reads a missing entry as null. On a frozen value
-  // both throw ValueError for an unknown key.
-  Value& operator[](const std::string& key);
-  Value& operator[](const char* key) { return (*this)[std::string(key)]; }
+  // lists share this access. Indexing only reads, on a const value or not:
+  // a missing entry reads as null and is never added. On a frozen value an
+  // unknown key throws ValueError.
   const Value& operator[](const std::string& key) const;
   const Value& operator[](const char* key) const { return (*this)[std::string(key)]; }
   // Like the const read, but an unknown key is always an error.
   const Value& at(const std::string& key) const;
   // Writes. set() stores a value under a key (a null value becomes a record
   // first) and returns the stored entry; slot() is the entry itself, created
-  // as null when missing, for writes in place (nested sets, push, +=). Reads
-  // go through the const operator[], which never adds a key.
+  // as null when missing, for writes in place (nested sets, push, +=).
   Value& set(const std::string& key, Value v);
   Value& slot(const std::string& key);
   // The same for list entries; a list grows to hold the index.
@@ -140,13 +137,7 @@ class Value {
   const Entries& entries() const;
 
   // Lists (numbered entries from 0).
-  Value& operator[](int index);
   const Value& operator[](int index) const;
-  template <class I>
-    requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, int>)
-  Value& operator[](I index) {
-    return (*this)[static_cast<int>(index)];
-  }
   template <class I>
     requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, int>)
   const Value& operator[](I index) const {
