@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/map_input.h"
 #include "pack/instance/booths/booth.h"
+#include "pack/instance/visitor.h"
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
 #include "platform/contextmenu.h"
@@ -30,6 +31,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   auto app = std::make_shared<Application>();
   useMapContainer(*app);
   registerBoothKinds();
+  registerVisitorKinds();
   useMapInput(*app);
   installSound(*app);
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);
@@ -49,6 +51,7 @@ void startGame(Stage& stage, const RunOptions& opts) {
   ContextMenu::get().addItem("Quillmark", [] { openUrl(links::studioSite()); });
   auto app = makeGame(opts);
   stage.addChild(app);
+  if (opts.developer) installGuestSpawner(stage, *app);
 }
 
 }  // namespace pq

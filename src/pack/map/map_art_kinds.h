@@ -31,6 +31,14 @@ struct MapArtKinds {
   std::function<const ClipKind*(int n)> buildProgressDecor;
   const ClipKind* buildSmoke = nullptr;
   const ClipKind* lobbyNotif = nullptr;
+  // Guests: the body of a guest kind (walk_front, walk_back, stand_front,
+  // stand_back), its ground ring and hover marker, the thought balloon (a
+  // frame label per balloon kind) and the trash piles (frames 1..3).
+  std::function<const ClipKind*(int kind)> visitorClip;
+  const ClipKind* visitorGround = nullptr;
+  const ClipKind* visitorOnFocus = nullptr;
+  const ClipKind* balloonClip = nullptr;
+  const ClipKind* trashClip = nullptr;
 };
 
 MapArtKinds& mapArt();

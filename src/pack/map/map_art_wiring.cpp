@@ -2,6 +2,7 @@
 // builds and runs without it.
 #include "app/application.h"
 #include "art/booth_art.h"
+#include "art/guest_art.h"
 #include "art/map_art.h"
 #include "pack/map/map_art_kinds.h"
 
@@ -26,6 +27,11 @@ void useMapArt() {
   k.buildProgressDecor = [](int n) { return &art::BuildProgressDecor(n); };
   k.buildSmoke = &art::BuildSmoke();
   k.lobbyNotif = &art::LobbyNotif();
+  k.visitorClip = [](int kind) { return &art::VisitorClip(kind); };
+  k.visitorGround = &art::VisitorGround();
+  k.visitorOnFocus = &art::VisitorOnFocus();
+  k.balloonClip = &art::BalloonClip();
+  k.trashClip = &art::TrashClip();
 }
 
 void buildMapFrameCaches(Application& app) {

@@ -1,0 +1,318 @@
+// A guest `Visitor`: one person or couple of the 29 kinds (or a passer-by)
+// walking on the resort map. It holds its catalogue row and its record in
+// `visitors` of `game`, walks cell by cell along the path tables of its
+// target (a building, the lobby, an exit, a wander tile), shows its thought
+// balloon, changes mood, drops trash and counts itself in and out of the
+// resort.
+//
+// The work is split by concern: visitor.cpp (creation, identity, focus,
+// teardown), visitor_record.cpp (record, save, restore and re-linking),
+// visitor_move.cpp (steps, path following, wandering, depth),
+// visitor_mood.cpp (mood events, hygiene, littering), visitor_day.cpp (the
+// tick, targets, wandering by ticks and the end of a guest).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/live_objects.h"
+#include "pack/map/map_container.h"
+#include "pack/map/map_object.h"
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/value.h"
+
+namespace pq {
+
+class Application;
+class Booth;
+class Outer;
+class Tile;
+class Balon_272;
+
+// A link to a building the guest uses, safe once the building is gone.
+struct BoothLink {
+  std::weak_ptr<DisplayObject> life;
+  Booth* ob = nullptr;
+  Booth* get() const { return ob && !life.expired() ? ob : nullptr; }
+  void reset() {
+    life.reset();
+    ob = nullptr;
+  }
+};
+
+// What a guest walks to: a building (the lobby included) or an exit.
+struct GuestTarget {
+  std::weak_ptr<DisplayObject> life;
+  PathOwner* owner = nullptr;
+  Booth* booth = nullptr;  // null for an exit
+  Outer* outer = nullptr;  // null for a building
+  std::string name;
+  PathOwner* get() const { return owner && !life.expired() ? owner : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { *this = GuestTarget{}; }
+};
+
+class Visitor : public Sprite, public MapGuest, public LiveGuest {
+ public:
+  Visitor();
+  ~Visitor() override;
+
+  const std::string& objectName() const override { return name; }
+  DisplayObject* display() override { return this; }
+  using MapObject::onOver;
+  double guestId() const override { return id; }
+  bool guestSpecial() const override { return special; }
+  bool guestSingle() const override { return single; }
+  bool guestInsideResort() const override { return insideResort; }
+
+  // ---- Links and fixed properties ------------------------------------------
+  Application* main = nullptr;
+  MapContainer* parent_ = nullptr;
+  Value REC;        // its record in `visitors` (null until made)
+  Value SPEC_DATA;  // special guests: their entry of `specialVisitor`
+  bool rec = false;
+  double maxMood = 1;
+  std::string gender;  // "his", "her" or "their"
+  double speed = 1, speedRange = 2;
+  int32_t hygCounter = 40;
+  double sampah_chance = 1;
+  uint32_t jamMalam = 21;
+  Point ptile;  // entry cell
+  Point outer_point;
+  Tile* mapTileREF = nullptr;
+  std::string nama;  // current cell, row + "_" + column
+  DepthEntryPtr Tab;
+  uint32_t tickTimer = 0;
+  Value temp_list = Value::record();
+  bool halfBaldOldMan = false, shortHairedOldLady = false;
+  bool readyAction = false, inserted = false;
+  bool old = false;
+
+  // Display children.
+  ClipPtr mclip, ground, onfocus;
+  std::shared_ptr<Balon_272> balon;
+
+  // ---- Identity ------------------------------------------------------------
+  uint32_t jenis = 1;
+  uint32_t id = 0;
+  int32_t io = 0;
+  bool dummy = false;
+  std::string nama_tampil;
+  bool car = false;
+
+  // ---- Points --------------------------------------------------------------
+  Point posisi, tpoint, gtpoint, gopoint;
+  std::optional<Point> doorPoint, randomTile, antri_point, onStand;
+  Point vtile_temp;
+
+  // ---- Links ---------------------------------------------------------------
+  GuestTarget destination, temp_destination;
+  BoothLink myob, bookedRoomLink;  // bookedRoom (of MapGuest) follows bookedRoomLink
+
+  // ---- Values (refreshed at every save) -------------------------------------
+  double angle = 0, angleX = 0, angleY = 0, speedX = 0, speedY = 0;
+  int32_t dirx = 0, diry = 0;
+  bool moving = false, truePos = false, adaJalan = false, punyaTujuan = false, adaDiTujuan = false;
+  int32_t tr = 0;
+  std::string destinationName, dest_category;
+  bool keliling = false;
+  int32_t kelilingTimer = 0;
+  uint32_t maxTimer = 0, ptimer = 0;
+  bool enterResort = false;
+  uint32_t enterResortX = 0;
+  bool movingOut = false, outCounted = false, insideResort = false;
+  uint32_t jedaCariTujuan = 0, jedaCariJalan = 0, jeda_cariDoorLagi = 0;
+  bool afterActivity = false, antriAtBooth = false, antriAtBoothStand = false;
+  uint32_t onStand_tr = 0, onStand_p = 0;
+  int32_t cost = 0;
+  bool activityInBooth = false;
+  bool goDoorBooth = false, doorBooth = false;
+  bool canBookedRoom = false;
+  std::string room_category;
+  bool checkIn = false, checkOut = false, antriAtLobbyIn = false, antriAtLobbyOut = false;
+  bool punyaNomorLobby = false;
+  int32_t nomorAntrianLobby = -1;
+  bool onTRLobby = false, dilayani = false, lobby_cek = false, lobby_checkOut = false, cancelFromLobby = false;
+  bool siapMasukRoom = false;
+  bool istirahat = false;
+  uint32_t istirahatTimer = 0;
+  bool bubu = false;
+  int32_t jamTidur = 0, menitJamTidur = 0, jamBangun = 0, menitBangun = 0, dayBubu = -1;
+  uint32_t jedaBackToRoom = 0;
+  int32_t dayEnter = 0, dayStay = 0, hourOut = 0;
+  uint32_t room_stay = 0;
+  int32_t hygieneCounter = 50;
+  bool single = true;
+  // Time keys.
+  int32_t jamCheckIn_lobby = 0;
+  uint32_t jamMaxKeliling = 0, jamEnterResort = 0, jamPulang = 0;
+
+  // ---- Not saved -----------------------------------------------------------
+  uint32_t jeda_frame = 0;
+  uint32_t chosen = 0;  // index of the door cell in the building's ring
+  Tile* randomTag = nullptr;
+  // The wander bag: `keep` the tiles still to visit (`used` never fills).
+  struct TilesBag {
+    std::vector<Tile*> keep, used;
+  } tiles_bag;
+  Value tujuanList;  // the preference list (its facility part comes with the choices)
+  // The clock of the last tick.
+  uint32_t day = 0;
+  double hourDay = 0;
+  uint32_t hourDayInt = 0;
+  bool tengahMalam = false, sudahMalam = false, isJamTidur = false, isJamBangun = false, isJamPulang = false;
+
+  // ---- Creation (visitor.cpp) ------------------------------------------------
+  void creating(MapContainer& map, int kind, bool fromRecord, bool passerBy, bool byCar,
+                const Value& record) override;
+  void updateOuterStage();
+  void setMood(double value);  // the write of `mood`: the percentage follows
+  void coordinatePosition(bool move = true);
+  // Starting money from the running popularity and the kind's base money.
+  static int32_t startingMoneyLow(double popularity, int32_t base, bool special);
+  static int32_t startingMoneyHigh(double popularity, int32_t base, bool special);
+  // Hover and selection.
+  void settingFocus() override;
+  void hidingFocus() override;
+  void changeColor(bool selected, bool over) override;
+  void removeColorSelected() override { changeColor(onSelected, false); }
+  void selecting(bool on) override;
+  void acceptGoToTarget() override;
+  // Teardown: `removingAll` drops every link (with the listeners when
+  // asked); `removingData` takes the guest off the map.
+  void removingData() override;
+  void removingAll(bool listeners = true);
+  void removeListeners();
+
+  // ---- Record (visitor_record.cpp) ---------------------------------------------
+  void new_record();
+  void autoSaved();
+  void endSaved();
+  void initRecVarsCreated(bool skip = false);
+
+  // ---- Steps (visitor_move.cpp) ------------------------------------------------
+  void advanceFrame() override;  // the frame loop once attached
+  void movingFunction();
+  void movingFunction_dummy();
+  void movingActivities();
+  void movingActivities_dummy();
+  bool ifOnNextTile();
+  bool ifJalanBelumDihapus();
+  void setMoveVariables(bool stay = false);
+  bool checkMoveVars(int dx, int dy, bool targetGrid = false, bool insideGrid = false);
+  bool ifAdaJalan();
+  void cariJalanTerdekat();
+  bool ifTujuanStillOnStage();
+  bool ifSyaratTujuanOk();
+  bool isDestinationOnList();
+  void doSaatPunyaTujuan();
+  void checkIfOnTruePos();
+  void checkIfOnTruePos_dummy();
+  void doOnTujuan();
+  void keluarDariBooth();
+  // Wandering.
+  void processing_keliling();
+  void getRandomJalan();
+  void calculateRandomTag();
+  void checkStandByRandomTag();
+  void findAndKeepTileBag();
+  bool adaTilePath(const PathOwner& owner) const;
+  // Short moves onto a lobby spot and a stand spot.
+  void movingSmallLobby();
+  void movingSmall();
+  double hitungJarakToPlace(Point p) const;
+  // The door cell of the building being left.
+  void findingDoorBooth();
+  void checkIfOnTruePosDoor();
+  // Facing, body frame, position, cell and depth.
+  void gerakArah();
+  void dir(int dx, int dy);
+  void updateCoordinate(bool apply = true);
+  void find_vtile(bool withDepth = true);
+  void updateDepth(double offset1 = 0, double offset2 = 0, bool keep = false);
+  void checkDepth();
+
+  // ---- Mood, hygiene and litter (visitor_mood.cpp) -------------------------------
+  void boostMood(const std::string& kind, double value = 0) override;
+  void changeMood(double amount, bool cap = false);
+  void moodChanging();
+  void chanceBuangSampah();
+  void setHygieneCounter();
+  // The change of the mood by an event kind (the lobby's cancel caps it
+  // instead), for a guest of that mood that holds a target or not.
+  static double moodEventChange(const std::string& kind, double value, double mood, bool holdsTarget);
+  // The roll of 0..51 at or under which a littering test drops trash.
+  static double litterThreshold(double chance, const std::string& face, double persen);
+  // No trash is dropped in the entrance area.
+  static bool litterForbiddenCell(int x, int y);
+
+  // ---- The tick and targets (visitor_day.cpp) -----------------------------------
+  void activities();
+  void activities_dummy();
+  void calculate_tick();
+  void serviceCount();
+  void doorBooth_tick();
+  void newDestination(const GuestTarget& target);
+  // The spot around a stand the guest walks to.
+  uint32_t findRandom_tr(const Booth& stand);
+  void outResort();
+  // The leaving value for the resort's popularity, once, when a guest that
+  // turned to leave crosses out of the resort.
+  void ratePopEffect();
+  void cobaEnterResortDulu();
+  void goFirstMove();
+  void findDestination();
+  void acceptKeliling(int lowest, int highest);
+  void destinationGakJadi();
+  void causeOfDestroyBooth();
+  void ifMasihInginCariRoom();
+  void IfPengenKeRoom();
+  void removeMovingFunction();
+  void destroy(bool = false, bool = false) override;
+  // The target of a building, the lobby or an exit by its name (null when
+  // the map has no such object).
+  GuestTarget targetNamed(const std::string& name) const;
+  GuestTarget targetOf(MapBooth* building) const;
+  GuestTarget exitTarget() const;
+  // Sends the guest to a target now (scripted players and tests): a walk to
+  // a building's ring, to the lobby's arrival cell or out by its exit.
+  void sendTo(const GuestTarget& target);
+
+  // The map tile of a cell, or null.
+  Tile* tileAt(Point cell) const;
+
+ private:
+  // The visit at an arrival. A stand-in until the visits come: a reached
+  // building ends the target as a visit does, without a service.
+  void arrivedAt();
+  // The destination tests of an arrival (after the walk-in, wander and exit
+  // rules).
+  void destinationArrivalTests();
+  // The facility a guest heads for first or when idle: the nearest open
+  // building of a liked kind it can reach. A stand-in until the choices come.
+  bool pickLikedFacility(const std::string& onlyKind = "");
+  void tickTargetChecks();
+  void idleChoice();
+  void heldRoomChange(const std::string& kind, int change);
+  bool onMAPof(const Booth& b) const;
+  void linkRestored();
+  Booth* boothNamed(const std::string& name) const;
+  bool moveAttached_ = false;
+  int pose_ = -1;  // the body's pose shown (see gerakArah)
+  bool listening_ = false;
+  int cellX_ = -1, cellY_ = -1;  // vtile as whole numbers
+};
+
+// Registers the guest and the trash pile with the map's factory.
+void registerVisitorKinds();
+
+class Stage;
+// Developer runs: during play the key G brings a guest (of the map's choice
+// of kind), P a passer-by, and K one guest of each kind in turn (1..29).
+void installGuestSpawner(Stage& stage, Application& app);
+
+}  // namespace pq

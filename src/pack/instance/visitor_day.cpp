@@ -1,0 +1,536 @@
+// A guest's tick: its clock, the order of its decisions, taking and giving
+// up targets, wandering by ticks, the leaving value, and the end of a guest.
+// The day's choices (room search, facility search, the leave chances, the
+// stay in a room) come with later work; where they plug in a short stand-in
+// keeps the guest going: it visits liked open facilities it can reach,
+// wanders when it finds none, and leaves once its time budget is used up.
+#include "app/application.h"
+#include "pack/catalogue.h"
+#include "pack/co.h"
+#include "pack/instance/balon.h"
+#include "pack/instance/booths/booth.h"
+#include "pack/instance/booths/booth_kinds.h"
+#include "pack/instance/outer.h"
+#include "pack/instance/tile.h"
+#include "pack/instance/visitor.h"
+#include "platform/random.h"
+
+namespace pq {
+
+// ---- Targets ------------------------------------------------------------------
+
+GuestTarget Visitor::targetOf(MapBooth* building) const {
+  GuestTarget t;
+  auto* b = dynamic_cast<Booth*>(building);
+  if (!b) return t;
+  t.life = b->weak_from_this();
+  t.owner = b;
+  t.booth = b;
+  t.name = b->name;
+  return t;
+}
+
+GuestTarget Visitor::targetNamed(const std::string& n) const {
+  if (!parent_) return {};
+  if (parent_->lobby && n == parent_->lobby->objectName()) return targetOf(parent_->lobby.get());
+  const Value& exits = std::as_const(parent_->outers);
+  if (exits.has(n)) {
+    GuestTarget t;
+    if (auto* o = exits[n].as<Outer>()) {
+      t.life = o->weak_from_this();
+      t.owner = o;
+      t.outer = o;
+      t.name = o->name;
+    }
+    return t;
+  }
+  return targetOf(boothNamed(n));
+}
+
+GuestTarget Visitor::exitTarget() const {
+  return targetNamed("outer_" + std::to_string(static_cast<int>(outer_point.x)) + "_" +
+                     std::to_string(static_cast<int>(outer_point.y)));
+}
+
+void Visitor::newDestination(const GuestTarget& target) {
+  if (!target) return;
+  destination = target;
+  if (target.outer) {
+    dest_category = "Outer";
+    movingOut = !enterResort;
+    tr = 0;
+  } else {
+    Booth* b = target.booth;
+    if (b->akuLobby) {
+      dest_category = "Lobby";
+      if (!bookedRoom) {
+        tr = 0;
+        checkIn = true;
+        antriAtLobbyIn = punyaNomorLobby = false;
+      } else {
+        tr = 3;
+        checkOut = true;
+        antriAtLobbyOut = punyaNomorLobby = false;
+      }
+      // The desk counts the guests heading for its lines with the check-in.
+      dilayani = movingOut = false;
+    } else {
+      dest_category = b->jenis;
+      tr = static_cast<int32_t>(b->minibooth ? findRandom_tr(*b) : b->center);
+      boostMood("targeted");
+    }
+  }
+  destinationName = target.name;
+  if (tr < 0 || static_cast<size_t>(tr) >= target.owner->tpointAr.size()) tr = 0;
+  tpoint = target.owner->tpointAr.empty() ? target.owner->ptile : target.owner->targetCell(static_cast<size_t>(tr));
+  truePos = moving = false;
+  punyaTujuan = true;
+}
+
+uint32_t Visitor::findRandom_tr(const Booth& stand) {
+  // The stand's spots in random order; the first on a path tile wins.
+  std::vector<const Value*> spots;
+  for (const Value& s : std::as_const(stand.around)) spots.push_back(&s);
+  while (!spots.empty()) {
+    int i = co::randomRangeR(static_cast<int>(spots.size()));
+    const Value& s = *spots[static_cast<size_t>(i)];
+    auto* t = s["tile"].as<Tile>();
+    if (t && t->ipath && !t->pathsGo.empty()) return s["hub"].u32();
+    spots.erase(spots.begin() + i);
+  }
+  return 1;
+}
+
+void Visitor::outResort() { newDestination(exitTarget()); }
+
+void Visitor::cobaEnterResortDulu() {
+  punyaTujuan = true;
+  enterResort = true;
+  enterResortX = static_cast<uint32_t>(co::randomRange(12, 14));
+  newDestination(exitTarget());
+}
+
+void Visitor::sendTo(const GuestTarget& target) {
+  if (!target) return;
+  keliling = afterActivity = false;
+  kelilingTimer = 0;
+  enterResort = false;
+  if (target.booth && target.booth->akuLobby && !bookedRoom && !canBookedRoom) {
+    // Heading to check in holds one count of its first liked room kind.
+    const Value& liked = std::as_const(REF)["likes"]["Room"];
+    room_category = liked.empty() ? "Cottage" : liked[0].text();
+    canBookedRoom = true;
+    heldRoomChange(room_category, 1);
+  }
+  newDestination(target);
+}
+
+void Visitor::heldRoomChange(const std::string& kind, int change) {
+  if (!main || kind.empty()) return;
+  Value& game = main->game;
+  const std::string key = kind + "_booked";
+  double held = std::as_const(game)[key].num() + change;
+  const Value& free = parent_ ? std::as_const(parent_->rooms)[kind] : Value();
+  double cap = free.isList() ? static_cast<double>(free.size()) : 0;
+  game.set(key, std::clamp(held, 0.0, cap));
+}
+
+bool Visitor::pickLikedFacility(const std::string& onlyKind) {
+  if (!main || !parent_) return false;
+  const Value& liked = std::as_const(REF)["likes"]["Facility"][0];
+  const Value& list = std::as_const(main->game)["objects"]["Facility"];
+  for (const Value& k : liked) {
+    const std::string& kind = k.text();
+    if (!onlyKind.empty() && kind != onlyKind) continue;
+    Booth* best = nullptr;
+    int bestD = 0;
+    for (const Value& r : list) {
+      auto* b = r["ob"].as<Booth>();
+      if (!b || b->jenis != kind || !b->builded || !b->opened || b->visitor_antri.size() >= b->max_antri) continue;
+      if (b->booked_price > static_cast<uint32_t>(std::max(money, 0)) || !b->step(b->center, cellX_, cellY_)) continue;
+      int d = std::abs(static_cast<int>(b->ptile.x) - cellX_) + std::abs(static_cast<int>(b->ptile.y) - cellY_);
+      if (!best || d < bestD) {
+        best = b;
+        bestD = d;
+      }
+    }
+    if (best) {
+      main->PlaySound("blub2");
+      if (balon) balon->setBalon(best->jenis, 7);
+      newDestination(targetOf(best));
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- The first move and the idle choice ------------------------------------------------
+
+void Visitor::goFirstMove() {
+  if (dummy) {
+    outResort();
+    return;
+  }
+  // Holding a room count on arrival comes with the room search.
+  canBookedRoom = false;
+  if (random01() * 100 > 70)
+    cobaEnterResortDulu();
+  else
+    pickLikedFacility();
+  if (punyaTujuan) return;
+  if (special || car || random01() * 100 > 25)
+    cobaEnterResortDulu();
+  else
+    outResort();
+}
+
+void Visitor::findDestination() {
+  if (checkOut && parent_ && parent_->lobby) {
+    main->PlaySound("blub2");
+    if (balon) balon->setBalon("checkOut", 7);
+    newDestination(targetOf(parent_->lobby.get()));
+    return;
+  }
+  if (jedaCariTujuan > 0) --jedaCariTujuan;
+  if (jedaCariTujuan > 0) return;
+  if (pickLikedFacility()) return;
+  double r = money < 5 ? 0 : money < 100 ? random01() * 50 : random01() * 100;
+  if (!bookedRoom && r > 10) {
+    boostMood("cariTujuan");
+    acceptKeliling(3, 7);
+  }
+}
+
+void Visitor::idleChoice() {
+  if (afterActivity) {
+    if (money > 100)
+      acceptKeliling(3, 7);
+    else
+      outResort();
+    afterActivity = false;
+    return;
+  }
+  // The leave chances come with the guest's day; until then a guest without
+  // a room leaves once its time budget is used up.
+  if (!bookedRoom && !canBookedRoom && isJamPulang) {
+    boostMood("ups");
+    outResort();
+    return;
+  }
+  findDestination();
+}
+
+void Visitor::arrivedAt() {
+  // Until the visits come a guest turns at its target as after a visit.
+  if (dest_category == "Lobby") {
+    if (canBookedRoom) heldRoomChange(room_category, -1);
+    canBookedRoom = checkIn = checkOut = false;
+  }
+  goDoorBooth = adaDiTujuan = punyaTujuan = keliling = false;
+  destination.reset();
+  dest_category.clear();
+  destinationName.clear();
+  if (!bookedRoom) {
+    jedaCariTujuan = 0;
+    afterActivity = true;
+  } else {
+    jedaCariTujuan = 1;
+  }
+  acceptKeliling(3, 5);
+}
+
+// ---- Wandering and giving up -------------------------------------------------------------
+
+void Visitor::acceptKeliling(int lowest, int highest) {
+  keliling = true;
+  kelilingTimer = co::randomRange(lowest, highest);
+  jedaCariTujuan = 0;
+  truePos = false;
+  boostMood("keliling");
+}
+
+void Visitor::destinationGakJadi() {
+  adaDiTujuan = punyaTujuan = afterActivity = false;
+  destination.reset();
+  temp_destination.reset();
+  dest_category.clear();
+  destinationName.clear();
+  jedaCariTujuan = 0;
+  boostMood("cancel_dest");
+  if (!bookedRoom && lobby_cek) ifMasihInginCariRoom();
+}
+
+void Visitor::causeOfDestroyBooth() {
+  antri_point.reset();
+  onStand.reset();
+  doorPoint.reset();
+  memasuki = antriAtBooth = activityInBooth = truePos = antriAtBoothStand = false;
+  doorBooth = goDoorBooth = adaDiTujuan = punyaTujuan = moving = false;
+  boothUsed_counter = 0;
+  destinationName.clear();
+  destinationGakJadi();
+}
+
+void Visitor::ifMasihInginCariRoom() {
+  if (!main) return;
+  const double since = main->hour - jamCheckIn_lobby;
+  const double limit = tengahMalam ? 2 : sudahMalam ? 3 : 5;
+  if (static_cast<int64_t>(since) > limit) {
+    boostMood("ups");
+    outResort();
+  }
+}
+
+void Visitor::IfPengenKeRoom() {
+  Booth* room = bookedRoomLink.get();
+  if (!(bubu || istirahat) || insideRoom || !room) return;
+  main->PlaySound("blub2");
+  if (balon) balon->setBalon(room->jenis, 7);
+  temp_destination = targetOf(room);
+  newDestination(temp_destination);
+}
+
+// ---- The tick -----------------------------------------------------------------------
+
+void Visitor::calculate_tick() {
+  if (!main) return;
+  day = main->day;
+  hourDay = main->hourDay;
+  hourDayInt = static_cast<uint32_t>(hourDay);
+  tengahMalam = hourDay >= 0 && hourDay < 5;
+  sudahMalam = tengahMalam || hourDay > jamMalam;
+  isJamTidur = sudahMalam || static_cast<int32_t>(hourDayInt) >= jamTidur;
+  isJamBangun = jamBangun == 0 || isJamTidur ? false : hourDay > 5 && static_cast<int32_t>(hourDayInt) >= jamBangun;
+  if (insideResort) {
+    tickTimer += main->FR;
+    isJamPulang = tickTimer >= jamPulang;
+  }
+}
+
+void Visitor::activities_dummy() {
+  calculate_tick();
+  if (garbage) {
+    if (movingOut) destroy();
+    return;
+  }
+  if (!readyAction) {
+    moveAttached_ = true;
+    readyAction = true;
+  }
+}
+
+void Visitor::activities() {
+  calculate_tick();
+  if (garbage) {
+    if (movingOut) destroy();
+    return;
+  }
+  if (!readyAction) {
+    moveAttached_ = true;
+    readyAction = true;
+    return;
+  }
+  if (enterResort) return;
+  // The room's clock (bedtime, waking, the nights of the stay) comes with
+  // the stay.
+  if (antriAtLobbyIn || antriAtLobbyOut || lobby_checkOut) return;
+  if (antriAtBooth) {
+    boostMood("antriStand");
+  } else if (antriAtBoothStand) {
+    if (activityInBooth)
+      serviceCount();
+    else if (!goDoorBooth)
+      boostMood("antriStand");
+    else if (boothUsed_counter == 0) {
+      doorBooth = true;
+      antriAtBoothStand = truePos = false;
+    }
+  } else if (siapMasukRoom) {
+  } else if (activityInBooth) {
+    serviceCount();
+  } else if (doorBooth) {
+    doorBooth_tick();
+  } else if (memasuki || insideRoom || insideBooth || adaDiTujuan) {
+    // The time inside a room comes with the stay.
+  } else if (keliling) {
+    if (kelilingTimer > 0) {
+      --kelilingTimer;
+      boostMood("keliling");
+    }
+    chanceBuangSampah();
+  } else if (movingOut) {
+    if (!moving && !adaJalan) {
+      if (jedaCariJalan > 0) --jedaCariJalan;
+      if (jedaCariJalan == 0 && !keliling) {
+        boostMood("cariJalan");
+        jedaCariJalan = 3;
+        acceptKeliling(2, 3);
+      }
+    }
+  } else if (punyaTujuan) {
+    tickTargetChecks();
+    chanceBuangSampah();
+  } else if (!moving) {
+    chanceBuangSampah();
+    idleChoice();
+  }
+}
+
+void Visitor::serviceCount() {
+  Booth* b = myob.get();
+  ++boothUsed_counter;
+  if ((b && b->canceled) || (b && boothUsed_counter >= static_cast<uint32_t>(std::max(b->used_timer, 0)))) {
+    goDoorBooth = true;
+    activityInBooth = false;
+    boothUsed_counter = 0;
+  }
+}
+
+void Visitor::doorBooth_tick() {
+  if (!doorPoint) {
+    truePos = false;
+    if (jeda_cariDoorLagi > 0) {
+      --jeda_cariDoorLagi;
+      findingDoorBooth();
+    } else {
+      boostMood("cariJalan");
+      jeda_cariDoorLagi = 3;
+    }
+  } else if (jeda_cariDoorLagi > 0) {
+    --jeda_cariDoorLagi;
+  } else {
+    doorPoint.reset();
+    boostMood("cariJalan");
+  }
+  if (Booth* b = myob.get()) b->wallOnEnter_tick();
+}
+
+void Visitor::tickTargetChecks() {
+  if (dest_category == "Lobby" || dest_category == "Outer") return;
+  if (!destinationName.empty() && isDestinationOnList()) {
+    Booth* b = destination.booth;
+    if (!b || moving) return;
+    auto giveUpRoom = [&] {
+      b->removeTempBooked();
+      heldRoomChange(room_category, 0);
+      destinationGakJadi();
+    };
+    if (lobby_cek) {
+      if (b->booked) {
+        if (truePos && kelilingTimer == 0)
+          giveUpRoom();
+        else if (!truePos && !keliling)
+          acceptKeliling(2, 3);
+      } else if (adaJalan) {
+        if (truePos) {
+          kelilingTimer = 0;
+          truePos = false;
+          if (b->booked_price > static_cast<uint32_t>(std::max(money, 0))) giveUpRoom();
+        }
+      } else if (truePos && kelilingTimer == 0) {
+        giveUpRoom();
+      } else if (!truePos) {
+        if (jedaCariJalan > 0) --jedaCariJalan;
+        if (jedaCariJalan == 0 && !keliling) {
+          boostMood("cariJalan");
+          acceptKeliling(2, 3);
+        }
+      }
+    } else if (b->akuFacility) {
+      const bool afford = b->booked_price <= static_cast<uint32_t>(std::max(money, 0));
+      if (b->visitor_antri.size() < b->max_antri) {
+        if (adaJalan) {
+          if (truePos) {
+            kelilingTimer = 0;
+            truePos = false;
+            if (!afford || !b->opened) destinationGakJadi();
+          }
+        } else if (truePos && kelilingTimer == 0) {
+          destinationGakJadi();
+        } else if (!truePos) {
+          if (jedaCariJalan > 0) --jedaCariJalan;
+          if (jedaCariJalan == 0 && !keliling) acceptKeliling(3, 4 + co::randomRange(0, 3));
+        }
+      } else if (truePos && kelilingTimer == 0) {
+        destinationGakJadi();
+      } else if (!truePos && !keliling) {
+        acceptKeliling(3, 6);
+      }
+    }
+    return;
+  }
+  if (moving) return;
+  // The destination is gone.
+  if (lobby_cek) {
+    heldRoomChange(room_category, -1);
+    destinationGakJadi();
+    return;
+  }
+  if (pickLikedFacility(dest_category)) return;
+  if (truePos && kelilingTimer == 0)
+    destinationGakJadi();
+  else if (!truePos && !keliling)
+    acceptKeliling(3, 5);
+}
+
+// ---- Leaving the resort and the end of a guest ------------------------------------------
+
+void Visitor::ratePopEffect() {
+  if (!movingOut || dummy || outCounted || !main) return;
+  outCounted = true;
+  moodChanging();
+  if (balon) balon->setBalon(smiley, 7);
+  const Value& faces = serbi().dataOb["Smiley"];
+  double value = faces.has(smiley) ? faces[smiley]["nilai"].num() : 0;
+  if (special) value *= 1.5;
+  if (collects.empty()) {
+    const double fix = main->popularity_fix;
+    if (fix < 30) {
+      if (persenMood > 74) value *= 0.1;
+    } else if (fix < 50) {
+      if (persenMood > 40) value *= 0.15;
+    } else if (fix < 75) {
+      if (persenMood > 30) value *= 0.2;
+    } else {
+      value *= 0.15;
+    }
+  }
+  main->CollectsOutResortValues(1, value);
+}
+
+void Visitor::removeMovingFunction() {
+  visible = false;
+  moveAttached_ = false;
+}
+
+void Visitor::destroy(bool, bool) {
+  auto self = std::static_pointer_cast<Visitor>(shared_from_this());
+  removeListeners();
+  if (special && SPEC_DATA.isRecord() && main) {
+    SPEC_DATA.set("ada", false);
+    SPEC_DATA.set("pernah", true);
+    SPEC_DATA.set("last_visit", main->day);
+    SPEC_DATA.set("last_mood", mood);
+    if (persenMood > 50) {
+      SPEC_DATA.set("add_day", co::randomRange(1, 2));
+    } else {
+      SPEC_DATA.set("add_day", co::randomRange(2, 3));
+      SPEC_DATA.set("last_mood", maxMood / 2);
+    }
+  }
+  if (main) {
+    Value list = std::as_const(main->game)["visitors"];
+    for (size_t i = 0; list.isList() && i < list.size(); ++i)
+      if (std::as_const(list)[static_cast<int>(i)] == REC) {
+        list.removeAt(static_cast<int>(i));
+        break;
+      }
+  }
+  if (main && main->focusing == this) main->focusing = nullptr;
+  if (parent_)
+    parent_->destroyITabs(*this, true, false, false);
+  else
+    removingData();
+}
+
+}  // namespace pq
