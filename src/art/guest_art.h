@@ -4,8 +4,9 @@
 // Space. Every guest kind here is drawn around the guest's position, the
 // point where its feet touch the ground (for a walker on the map, the centre
 // of its cell). x grows to the right, y downward; a figure stands upward
-// from y = 0 to about y = -31 (elderly guests about -29, a tall hat up to
-// -35), and its shadow falls to the lower right of the feet.
+// from y = 0 to about y = -31 (elderly guests about -29; a top hat, a
+// surfboard or a staff up to -37), and its shadow falls to the lower right
+// of the feet.
 //
 // Sides. "front" faces the viewer and walks toward the lower left of the
 // screen (the row direction, (-2, +1)); "back" turns away and walks toward
@@ -31,18 +32,19 @@ constexpr int GUEST_KINDS = 29;
 
 // Frames of VisitorClip(kind), counted from 1. The walk cycles play by
 // themselves once their label is reached, even through gotoAndStop (the
-// label's frame script starts them; the last frame of a cycle jumps back to
-// its label), so a caller only goes to a label when the motion or side
-// changes. The stand frames stop.
+// label's frame script starts them), so a caller only goes to a label when
+// the motion or side changes. Each cycle is followed by one frame that is
+// never shown: entering it jumps back to the cycle's first frame. The stand
+// frames stop.
 namespace visitorframe {
 constexpr int WALK_POSES = 8;  // drawn poses of one walk cycle (two steps)
 constexpr int WALK_HOLD = 2;   // timeline frames each pose is held
 constexpr int WALK_LEN = WALK_POSES * WALK_HOLD;
 constexpr int STAND_FRONT = 1;
 constexpr int STAND_BACK = 2;
-constexpr int WALK_FRONT = 3;                     // .. WALK_FRONT + WALK_LEN - 1
-constexpr int WALK_BACK = WALK_FRONT + WALK_LEN;  // .. WALK_BACK + WALK_LEN - 1
-constexpr int COUNT = WALK_BACK + WALK_LEN - 1;
+constexpr int WALK_FRONT = 3;                         // .. WALK_FRONT + WALK_LEN - 1, then the jump
+constexpr int WALK_BACK = WALK_FRONT + WALK_LEN + 1;  // .. WALK_BACK + WALK_LEN - 1, then the jump
+constexpr int COUNT = WALK_BACK + WALK_LEN;
 }  // namespace visitorframe
 
 // The body clip `mclip`, named "Visitor" + kind (1..29), labelled
@@ -61,7 +63,7 @@ int coupleLook(int kind, int partner);  // partner 0 or 1
 const ClipKind& VisitorGround();
 
 // The hover marker `onfocus`: frames 1..12 (label "showing" on 1) a small
-// arrow bobbing above the head, its tip near y = -38 and its top near -46,
+// arrow bobbing above the head, its tip near y = -39 and its top near -48,
 // looping; frame 13 "hiding" draws nothing and stops.
 const ClipKind& VisitorOnFocus();
 
@@ -82,7 +84,7 @@ const std::vector<std::string>& balloonLabels();
 
 // The trash pile `Sampah`: frames 1..3 are the kinds 1..3 (a paper cup and
 // a wrapper; a soda can and a banana peel; a small heap of litter), lying
-// on the cell's centre at the origin, within about x -11..11, y -9..5.
+// on the cell's centre at the origin, within about x -13..13, y -8..6.
 // It never plays.
 const ClipKind& TrashClip();
 
@@ -92,20 +94,23 @@ enum class Pose {
   Stand,  // upright, feet at the origin
   Walk,   // frame 1..WALK_POSES of the walk cycle, feet at the origin
   Sit,    // seated: the origin is the seat under the hips; the thighs point
-          // along the side's walking direction, the shins hang down to y ~ +8
-  Lie,    // lying on the back along the row axis (head at the upper left,
-          // feet at the lower right, the body's middle at the origin; about
-          // 26 by 14); "back" lies head at the lower right
-  Swim,   // head, shoulders and arms above water, the surface at y = 0;
-          // frames 1..WALK_POSES one stroke
+          // along the side's walking direction, the shins hang down to y ~ +8;
+          // frames 1, 3 hands in the lap, 2 a hand at the mouth (eating,
+          // drinking), 4 a glance aside
+  Lie,    // lying on the back along the row axis, face up (head at the upper
+          // left, feet at the lower right, the body's middle at the origin,
+          // within about x -17..17, y -13..16; no hat, nothing carried);
+          // "back" turns it end for end. Frames 1, 2 awake, 3, 4 asleep
+  Swim,   // head and shoulders above water, the surface at y = 0, with
+          // ripples round it; no hat; frames 1..WALK_POSES one bob
 };
 
 enum class Side { Front, Back };
 
 // Draws a guest kind (1..29; a couple as its two looks side by side) in a
 // pose, unmirrored. `frame` picks the step of an animated pose (Walk and
-// Swim 1..WALK_POSES, others: 1..4 small idle motions; out-of-range frames
-// wrap). Unknown kinds draw nothing.
+// Swim 1..WALK_POSES, Sit and Lie 1..4 as above; out-of-range frames wrap).
+// Unknown kinds draw nothing.
 void drawGuestFigure(Painter& p, int look, Pose pose, int frame = 1, Side side = Side::Front);
 
 }  // namespace pq::art

@@ -1,0 +1,391 @@
+// The guests' art: every body clip has its four labels with walk cycles that
+// move and play by themselves, the 29 kinds all look different, the other
+// poses stay where their callers expect them, and the balloon, ring, marker
+// and trash draw what they should. Writes a contact sheet of everything
+// (guest_art_sheet.png, and guest_art_sheet_1x.png at the game's smallest
+// size) into the current directory for looking at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/guest_art.h"
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/painter.h"
+
+namespace pq {
+namespace {
+
+using art::Pose;
+using art::Side;
+
+class GuestArt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldScale_ = DisplayObject::renderScale();
+    DisplayObject::setRenderScale(2);
+  }
+  void TearDown() override { DisplayObject::setRenderScale(oldScale_); }
+  double oldScale_ = 1;
+};
+
+bool inside(const Rect& r, const Rect& box) {
+  return r.x >= box.x && r.y >= box.y && r.right() <= box.right() && r.bottom() <= box.bottom();
+}
+
+std::string rectText(const Rect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+         std::to_string(r.h) + ")";
+}
+
+// A picture as pixels: painted into a 64 by 80 box with the origin at (32, 60).
+std::vector<uint32_t> pixelsOf(const std::function<void(Painter&)>& draw) {
+  BitmapData b(64, 80, 0, 2);
+  b.paint([&](Painter& p) {
+    p.translate(32, 60);
+    draw(p);
+  });
+  return {b.pixels(), b.pixels() + b.pixelWidth() * b.pixelHeight()};
+}
+
+// The share of pixels (of those either picture inks) that differ clearly.
+double difference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int ink = 0, differ = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] >> 24) && !(b[i] >> 24)) continue;
+    ++ink;
+    int d = 0;
+    for (int s : {0, 8, 16, 24}) d = std::max(d, std::abs(int((a[i] >> s) & 0xFF) - int((b[i] >> s) & 0xFF)));
+    differ += d > 40;
+  }
+  return ink ? double(differ) / ink : 0;
+}
+
+// Where a walker's frames may reach: a single person, a couple (wider), and
+// the tall props and hats of a few.
+constexpr Rect FIGURE_BOX{-22, -40, 44, 48};
+
+TEST_F(GuestArt, BodyClipsHaveTheirLabelsAndStayAroundTheFeet) {
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind) {
+    SCOPED_TRACE("Visitor" + std::to_string(kind));
+    const ClipKind& k = art::VisitorClip(kind);
+    EXPECT_EQ(k.name(), "Visitor" + std::to_string(kind));
+    EXPECT_EQ(&k, &art::VisitorClip(kind));
+    EXPECT_EQ(k.frameOfLabel("stand_front"), art::visitorframe::STAND_FRONT);
+    EXPECT_EQ(k.frameOfLabel("stand_back"), art::visitorframe::STAND_BACK);
+    EXPECT_EQ(k.frameOfLabel("walk_front"), art::visitorframe::WALK_FRONT);
+    EXPECT_EQ(k.frameOfLabel("walk_back"), art::visitorframe::WALK_BACK);
+    for (int f = 1; f <= k.frames(); ++f) {
+      Rect r = k.frameBounds(f);
+      ASSERT_FALSE(r.empty()) << "frame " << f;
+      EXPECT_TRUE(inside(r, FIGURE_BOX)) << "frame " << f << " " << rectText(r);
+      // Feet on the ground: the lowest ink (shoes, shadow) is near y = 0.
+      EXPECT_GT(r.bottom(), -0.5) << "frame " << f;
+      EXPECT_LT(r.bottom(), 6) << "frame " << f;
+      // Big enough to be a person: at least 26 units tall.
+      EXPECT_GT(r.h, 26) << "frame " << f;
+    }
+  }
+  EXPECT_EQ(art::VisitorClip(0).name(), "Visitor0");
+  EXPECT_TRUE(art::VisitorClip(30).frameBounds(1).empty());
+}
+
+TEST_F(GuestArt, WalkCyclesMoveEveryPoseAndLoopByThemselves) {
+  using namespace art::visitorframe;
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind) {
+    SCOPED_TRACE("Visitor" + std::to_string(kind));
+    for (Side side : {Side::Front, Side::Back}) {
+      std::vector<std::vector<uint32_t>> poses;
+      for (int f = 1; f <= WALK_POSES; ++f)
+        poses.push_back(pixelsOf([&](Painter& p) { art::drawGuestFigure(p, kind, Pose::Walk, f, side); }));
+      for (int f = 0; f < WALK_POSES; ++f)
+        EXPECT_GT(difference(poses[f], poses[(f + 1) % WALK_POSES]), 0.04)
+            << (side == Side::Front ? "front" : "back") << " pose " << f + 1 << " to the next";
+    }
+  }
+  // A clip sent to a walk label by gotoAndStop walks on, round its own
+  // cycle; a stand label stops.
+  auto clip = makeClip(art::VisitorClip(5));
+  clip->advanceFrame();
+  clip->gotoAndStop("walk_back");
+  // Two rounds show every frame of the cycle twice, the last as long as the others.
+  std::vector<int> seen(COUNT + 1, 0);
+  for (int i = 0; i < 2 * WALK_LEN; ++i) {
+    clip->advanceFrame();
+    ++seen[clip->currentFrame()];
+    EXPECT_EQ(clip->currentLabel(), "walk_back");
+  }
+  for (int f = 1; f <= COUNT; ++f) EXPECT_EQ(seen[f], f >= WALK_BACK && f < WALK_BACK + WALK_LEN ? 2 : 0) << f;
+  clip->gotoAndStop("stand_front");
+  clip->advanceFrame();
+  EXPECT_EQ(clip->currentFrame(), STAND_FRONT);
+  EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(GuestArt, EveryKindLooksDifferentFromEveryOther) {
+  for (Side side : {Side::Front, Side::Back}) {
+    std::vector<std::vector<uint32_t>> kinds;
+    for (int kind = 1; kind <= art::GUEST_KINDS; ++kind)
+      kinds.push_back(pixelsOf([&](Painter& p) { art::drawGuestFigure(p, kind, Pose::Stand, 1, side); }));
+    for (int a = 0; a < art::GUEST_KINDS; ++a)
+      for (int b = a + 1; b < art::GUEST_KINDS; ++b)
+        EXPECT_GT(difference(kinds[a], kinds[b]), 0.2)
+            << "kinds " << a + 1 << " and " << b + 1 << (side == Side::Front ? " from the front" : " from behind");
+  }
+}
+
+TEST_F(GuestArt, CouplesAreTheirTwoLooks) {
+  const int looks[8][2] = {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {9, 10}, {11, 12}, {13, 14}, {15, 16}};
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind) {
+    bool couple = kind >= 17 && kind <= 24;
+    EXPECT_EQ(art::isCoupleKind(kind), couple) << kind;
+    EXPECT_EQ(art::coupleLook(kind, 0), couple ? looks[kind - 17][0] : kind) << kind;
+    EXPECT_EQ(art::coupleLook(kind, 1), couple ? looks[kind - 17][1] : kind) << kind;
+    // Two people side by side are wider than one.
+    Rect r = art::VisitorClip(kind).frameBounds(art::visitorframe::STAND_FRONT);
+    if (couple) {
+      EXPECT_GT(r.w, 22) << kind;
+    }
+  }
+}
+
+struct PoseCase {
+  const char* name;
+  Pose pose;
+  Rect box;  // where every frame of every kind must stay
+};
+
+class GuestPoses : public GuestArt, public ::testing::WithParamInterface<PoseCase> {};
+
+// A picture's ink bounds, through a clip kind so the platform measures it.
+Rect inkOf(std::function<void(Painter&)> draw) {
+  ClipKind k("probe", 1);
+  k.art([draw](Painter& p, int) { draw(p); });
+  return k.frameBounds(1);
+}
+
+TEST_P(GuestPoses, EveryKindDrawsInsideItsPlace) {
+  const PoseCase& c = GetParam();
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind)
+    for (Side side : {Side::Front, Side::Back})
+      for (int f = 1; f <= 4; ++f) {
+        Rect r = inkOf([=](Painter& p) { art::drawGuestFigure(p, kind, c.pose, f, side); });
+        ASSERT_FALSE(r.empty()) << "kind " << kind << " frame " << f;
+        EXPECT_TRUE(inside(r, c.box)) << "kind " << kind << " frame " << f << " " << rectText(r);
+      }
+  EXPECT_TRUE(inkOf([&](Painter& p) { art::drawGuestFigure(p, 0, c.pose); }).empty());
+  EXPECT_TRUE(inkOf([&](Painter& p) { art::drawGuestFigure(p, 30, c.pose); }).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, GuestPoses,
+                         ::testing::Values(PoseCase{"Sit", Pose::Sit, {-22, -34, 44, 47}},
+                                           PoseCase{"Lie", Pose::Lie, {-24, -18, 48, 36}},
+                                           // Nothing under the water but the ripples.
+                                           PoseCase{"Swim", Pose::Swim, {-22, -32, 44, 36}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuestArt, BalloonHasEveryKindAndDrawsItAboveTheHead) {
+  const ClipKind& k = art::BalloonClip();
+  EXPECT_EQ(k.name(), "Balon_272");
+  EXPECT_TRUE(k.frameBounds(1).empty());
+  auto balloon = makeClip(k);
+  balloon->advanceFrame();
+  EXPECT_FALSE(balloon->isPlaying());
+  const std::vector<std::string> expected = {
+      "very_happy", "happy",  "neutral",    "upset",      "very_upset", "sleepy", "Cottage", "Lodge",
+      "Sauna",      "Gym",    "Bar",        "Jacuzi",     "Arcade",     "IndiaResto", "Spa", "JapanResto",
+      "BaratResto", "Medical", "Minimarket", "Pool",      "Golf",       "Icecream", "Hotdog", "Taco",
+      "Giftshop",   "checkOut", "Outer",     "cant",       "leaving"};
+  EXPECT_EQ(art::balloonLabels(), expected);
+  std::vector<std::vector<uint32_t>> pictures;
+  for (const auto& label : expected) {
+    SCOPED_TRACE(label);
+    int f = k.frameOfLabel(label);
+    ASSERT_GT(f, 1);
+    Rect r = k.frameBounds(f);
+    ASSERT_FALSE(r.empty());
+    EXPECT_TRUE(inside(r, {-16, -63, 32, 31})) << rectText(r);
+    // The cloud sits over a figure's head and its hat.
+    EXPECT_LT(r.bottom(), -32);
+    pictures.push_back(pixelsOf([&](Painter& p) {
+      p.translate(0, 30);
+      k.drawFrame(p, f);
+    }));
+  }
+  for (size_t a = 0; a < pictures.size(); ++a)
+    for (size_t b = a + 1; b < pictures.size(); ++b)
+      EXPECT_GT(difference(pictures[a], pictures[b]), 0.05) << expected[a] << " and " << expected[b];
+}
+
+TEST_F(GuestArt, RingMarkerAndTrash) {
+  const ClipKind& ring = art::VisitorGround();
+  EXPECT_EQ(ring.frameOfLabel("showing"), 1);
+  EXPECT_EQ(ring.frameOfLabel("hiding"), 2);
+  Rect r = ring.frameBounds(1);
+  EXPECT_NEAR(r.x + r.w / 2, 0, 0.5);
+  EXPECT_NEAR(r.y + r.h / 2, 0, 0.5);
+  EXPECT_GT(r.w, 24);
+  EXPECT_TRUE(ring.frameBounds(2).empty());
+
+  const ClipKind& focus = art::VisitorOnFocus();
+  EXPECT_EQ(focus.frameOfLabel("showing"), 1);
+  EXPECT_EQ(focus.frameOfLabel("hiding"), 13);
+  for (int f = 1; f <= 12; ++f) {
+    Rect a = focus.frameBounds(f);
+    ASSERT_FALSE(a.empty()) << f;
+    EXPECT_TRUE(inside(a, {-8, -51, 16, 15})) << f << " " << rectText(a);
+  }
+  EXPECT_TRUE(focus.frameBounds(13).empty());
+  auto marker = makeClip(focus);
+  marker->advanceFrame();
+  for (int i = 0; i < 30; ++i) {
+    marker->advanceFrame();
+    EXPECT_LE(marker->currentFrame(), 12);
+  }
+  marker->gotoAndPlay("hiding");
+  marker->advanceFrame();
+  EXPECT_EQ(marker->currentFrame(), 13);
+
+  const ClipKind& trash = art::TrashClip();
+  EXPECT_EQ(trash.frames(), 3);
+  std::vector<std::vector<uint32_t>> piles;
+  for (int f = 1; f <= 3; ++f) {
+    Rect t = trash.frameBounds(f);
+    ASSERT_FALSE(t.empty()) << f;
+    EXPECT_TRUE(inside(t, {-13, -8, 26, 14})) << f << " " << rectText(t);
+    piles.push_back(pixelsOf([&](Painter& p) { trash.drawFrame(p, f); }));
+  }
+  EXPECT_GT(difference(piles[0], piles[1]), 0.3);
+  EXPECT_GT(difference(piles[1], piles[2]), 0.3);
+  EXPECT_GT(difference(piles[0], piles[2]), 0.3);
+}
+
+// ---- The contact sheet ----------------------------------------------------
+
+constexpr double CW = 46, CH = 58;  // a cell
+constexpr double LABEL_W = 92;
+
+void drawSheet(const std::string& path, double scale) {
+  using namespace art::visitorframe;
+  struct Row {
+    std::string caption;
+    std::vector<std::function<void(Painter&)>> cells;
+  };
+  std::vector<Row> rows;
+  const char* names[30] = {"",
+                           "1 woman, tote",
+                           "2 man, camera",
+                           "3 woman, shades",
+                           "4 man, cap",
+                           "5 woman, scarf",
+                           "6 man, shades",
+                           "7 woman, backpack",
+                           "8 man, fedora",
+                           "9 man, coconut",
+                           "10 woman, handbag",
+                           "11 old man, stick",
+                           "12 old lady, bag",
+                           "13 old man, flat cap",
+                           "14 old lady, glasses",
+                           "15 old man, cane",
+                           "16 old lady, visor",
+                           "17 couple 2+1",
+                           "18 couple 4+3",
+                           "19 couple 6+5",
+                           "20 couple 8+7",
+                           "21 couple 9+10",
+                           "22 couple 11+12",
+                           "23 couple 13+14",
+                           "24 couple 15+16",
+                           "25 Brisella",
+                           "26 Mr. Gumbo",
+                           "27 Odessa Plink",
+                           "28 Cyrus Mubble",
+                           "29 Thaddeus Prong"};
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind) {
+    Row row{names[kind], {}};
+    const ClipKind& k = art::VisitorClip(kind);
+    for (int start : {STAND_FRONT, WALK_FRONT, STAND_BACK, WALK_BACK}) {
+      int n = start == STAND_FRONT || start == STAND_BACK ? 1 : WALK_POSES;
+      for (int i = 0; i < n; ++i)
+        row.cells.push_back([&k, f = start + i * WALK_HOLD](Painter& p) { k.drawFrame(p, f); });
+    }
+    // Mirrored, as the other two facings show them.
+    row.cells.push_back([&k](Painter& p) {
+      p.scale(-1, 1);
+      k.drawFrame(p, WALK_FRONT);
+    });
+    row.cells.push_back([&k](Painter& p) {
+      p.scale(-1, 1);
+      k.drawFrame(p, WALK_BACK + 2 * WALK_HOLD);
+    });
+    for (Pose pose : {Pose::Sit, Pose::Lie, Pose::Swim})
+      for (Side side : {Side::Front, Side::Back})
+        row.cells.push_back([=](Painter& p) {
+          p.translate(0, pose == Pose::Sit ? -9 : pose == Pose::Lie ? -10 : -4);
+          art::drawGuestFigure(p, kind, pose, pose == Pose::Sit ? 2 : 1, side);
+        });
+    rows.push_back(row);
+  }
+  Row balloons{"balloon", {}};
+  for (const auto& label : art::balloonLabels())
+    balloons.cells.push_back([label](Painter& p) {
+      p.translate(0, 38);
+      art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel(label));
+    });
+  rows.push_back(balloons);
+  Row extras{"ring, marker, trash", {}};
+  extras.cells.push_back([](Painter& p) {
+    art::VisitorGround().drawFrame(p, 1);
+    art::VisitorOnFocus().drawFrame(p, 1);
+    art::VisitorClip(3).drawFrame(p, STAND_FRONT);
+  });
+  extras.cells.push_back([](Painter& p) {
+    art::VisitorGround().drawFrame(p, 1);
+    art::VisitorClip(20).drawFrame(p, WALK_FRONT);
+    art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel("happy"));
+  });
+  for (int f = 1; f <= 3; ++f)
+    extras.cells.push_back([f](Painter& p) {
+      p.translate(0, -10);
+      art::TrashClip().drawFrame(p, f);
+    });
+  rows.push_back(extras);
+
+  size_t cols = 0;
+  for (const auto& r : rows) cols = std::max(cols, r.cells.size());
+  BitmapData sheet(static_cast<int>(LABEL_W + CW * cols), static_cast<int>(CH * rows.size()), 0xFFE9F4F7, scale);
+  sheet.paint([&](Painter& p) {
+    TextStyle st;
+    st.size = 8;
+    st.color = 0x33485A;
+    st.font = "DejaVu Sans";
+    for (size_t ln = 0; ln < rows.size(); ++ln) {
+      double y = ln * CH;
+      p.text(rows[ln].caption, 4, y + CH / 2 - 6, st);
+      for (size_t n = 0; n < rows[ln].cells.size(); ++n) {
+        double x = LABEL_W + n * CW;
+        p.newPath();
+        p.rect(x + 0.5, y + 0.5, CW - 1, CH - 1);
+        p.fill((n + ln) % 2 ? 0xF2E6C4 : 0xEEDDB4);
+        p.save();
+        p.translate(x + CW / 2, y + CH - 8);
+        rows[ln].cells[n](p);
+        p.restore();
+      }
+    }
+  });
+  EXPECT_TRUE(sheet.savePng(path));
+}
+
+TEST_F(GuestArt, WritesContactSheets) {
+  drawSheet("guest_art_sheet.png", 2);
+  drawSheet("guest_art_sheet_1x.png", 1);
+}
+
+}  // namespace
+}  // namespace pq
