@@ -162,6 +162,7 @@ TEST(PlayerRoundTrip, ANewResortPlayedToItsAutosaveLoadsAsItWasSaved) {
   ASSERT_EQ(saves, 1);
   ASSERT_FALSE(a.lastSaveFailed) << a.lastSaveError;
   EXPECT_EQ(saved.day, 1u);
+  EXPECT_EQ(g.savedShapes->checked, 1);  // the shared check saw the end of day
   const std::string written = apptest::readBytes(a.myCookies.path());
 
   // Back to the title through the in-game menu, and the resort loaded again.
