@@ -3,7 +3,8 @@
 // poses stay where their callers expect them, and the balloon, ring, marker
 // and trash draw what they should. Writes a contact sheet of everything
 // (guest_art_sheet.png, and guest_art_sheet_1x.png at the game's smallest
-// size) into the current directory for looking at.
+// size) and a paved patch full of walkers (guest_art_scene.png, _1x) into
+// the current directory for looking at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "art/guest_art.h"
+#include "art/map_art.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
 #include "platform/display.h"
@@ -208,7 +210,7 @@ TEST_F(GuestArt, BalloonHasEveryKindAndDrawsItAboveTheHead) {
     ASSERT_GT(f, 1);
     Rect r = k.frameBounds(f);
     ASSERT_FALSE(r.empty());
-    EXPECT_TRUE(inside(r, {-16, -63, 32, 31})) << rectText(r);
+    EXPECT_TRUE(inside(r, {-17, -63, 34, 31})) << rectText(r);
     // The cloud sits over a figure's head and its hat.
     EXPECT_LT(r.bottom(), -32);
     pictures.push_back(pixelsOf([&](Painter& p) {
@@ -382,9 +384,68 @@ void drawSheet(const std::string& path, double scale) {
   EXPECT_TRUE(sheet.savePng(path));
 }
 
+// A patch of paved resort with guests of every kind walking every way, a
+// couple, balloons and trash, drawn back to front as the map does.
+void drawScene(const std::string& path, double scale) {
+  using namespace art::visitorframe;
+  constexpr int N = 8;
+  constexpr double OX = 200, OY = 230;
+  auto cellPoint = [](int row, int col) { return Point{(col - row) * 24.0 + OX, -(col + row) * 12.0 + OY}; };
+  struct Walker {
+    int kind, row, col, frame;
+    bool mirrored;
+    std::string balloon;
+  };
+  std::vector<Walker> walkers;
+  for (int kind = 1; kind <= art::GUEST_KINDS; ++kind) {
+    int row = (kind * 5) % N, col = (kind * 3 + kind / N) % N;
+    bool back = kind % 3 == 0, walking = kind % 4 != 1;
+    int frame = walking ? (back ? WALK_BACK : WALK_FRONT) + (kind * 3) % WALK_LEN : (back ? STAND_BACK : STAND_FRONT);
+    std::string balloon = kind % 5 == 0 ? art::balloonLabels()[kind % art::balloonLabels().size()] : "";
+    walkers.push_back({kind, row, col, frame, kind % 2 == 0, balloon});
+  }
+  std::sort(walkers.begin(), walkers.end(),
+            [&](const Walker& a, const Walker& b) { return cellPoint(a.row, a.col).y < cellPoint(b.row, b.col).y; });
+  BitmapData scene(400, 260, 0xFFF2D9A0, scale);
+  scene.paint([&](Painter& p) {
+    for (int row = N - 1; row >= 0; --row)
+      for (int col = N - 1; col >= 0; --col) {
+        Point at = cellPoint(row, col);
+        p.save();
+        p.translate(at.x, at.y);
+        art::TileClip().drawFrame(p, (row + col) % 5 == 0 ? tileframe::PAVING_3 : tileframe::PAVING_1);
+        p.restore();
+      }
+    const int trash[3][2] = {{1, 6}, {5, 2}, {6, 6}};
+    for (int i = 0; i < 3; ++i) {
+      Point at = cellPoint(trash[i][0], trash[i][1]);
+      p.save();
+      p.translate(at.x + 24, at.y - 12);
+      art::TrashClip().drawFrame(p, i + 1);
+      p.restore();
+    }
+    for (const Walker& w : walkers) {
+      Point at = cellPoint(w.row, w.col);
+      p.save();
+      p.translate(at.x + 24, at.y - 12);
+      if (w.kind == 7) art::VisitorGround().drawFrame(p, 1);
+      p.save();
+      if (w.mirrored) p.scale(-1, 1);
+      art::VisitorClip(w.kind).drawFrame(p, w.frame);
+      p.restore();
+      if (w.kind == 7) art::VisitorOnFocus().drawFrame(p, 1);
+      if (!w.balloon.empty()) art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel(w.balloon));
+      p.restore();
+    }
+  });
+  EXPECT_TRUE(scene.savePng(path));
+}
+
 TEST_F(GuestArt, WritesContactSheets) {
   drawSheet("guest_art_sheet.png", 2);
   drawSheet("guest_art_sheet_1x.png", 1);
+  drawScene("guest_art_scene.png", 2);
+  drawScene("guest_art_scene_1x.png", 1);
 }
 
 }  // namespace

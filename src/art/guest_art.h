@@ -68,7 +68,7 @@ const ClipKind& VisitorGround();
 const ClipKind& VisitorOnFocus();
 
 // The thought balloon `Balon_272`, drawn in the agent's space above its
-// head: the cloud spans about x -13..13 and y -60..-38, the trail of little
+// head: the cloud spans about x -15..15 and y -61..-37, the trail of little
 // bubbles runs down to y = -34, just over the head. Frame 1 stops the clip
 // and draws nothing; every other frame is one balloon kind, labelled:
 // "very_happy", "happy", "neutral", "upset", "very_upset", "sleepy" (round

@@ -14,11 +14,11 @@ namespace {
 
 // The cloud's centre and the box its picture fits in.
 constexpr double BX = 0, BY = -49;
-constexpr double PIC_W = 19, PIC_H = 14;
+constexpr double PIC_W = 22, PIC_H = 16;
 
 void cloud(Painter& p) {
   const Color edge = 0x6A9AB8;
-  softShadow(p, BX + 1.5, BY + 2, 14, 11, 0.18);
+  softShadow(p, BX + 1.2, BY + 2, 14, 11, 0.18);
   // The trail of bubbles toward the head, smallest last.
   const Point trail[2] = {{BX - 3.0, BY + 12.4}, {BX - 4.6, BY + 15.0}};
   const double radius[2] = {1.9, 1.15};
@@ -28,7 +28,7 @@ void cloud(Painter& p) {
     p.fill(0xFFFFFF, 1, true);
     p.stroke(edge, 0.7);
   }
-  blobPath(p, BX, BY, 11.6, 9.2, 9, 0.12, -10);
+  blobPath(p, BX, BY, 12.6, 9.6, 9, 0.12, -10);
   p.fillRadial({BX - 4, BY - 5}, 18, {{0, 0xFFFFFF}, {0.7, 0xFBFDFF}, {1, 0xE6F2FA}}, true);
   p.stroke(edge, 0.8);
 }

@@ -134,6 +134,13 @@ Rig makeRig(const Look& l, Pose pose, int frame, Side side) {
     r.handF = {r.kneeF.x * 0.55 - 0.6, r.hipY - 1.0};
     if (idle == 1) r.handN = {r.dirX * 1.5 + 1.0, r.shoulderY + 1.5};
   }
+  if (pose == Pose::Swim) {
+    // Breaststroke: the hands sweep out and back just under the surface.
+    const double surface = r.shoulderY + 4.2;
+    double sweep = std::cos(phi), lift = std::max(0.0, std::sin(phi));
+    r.handN = {r.shN.x + 2.4 + sweep * 1.4, surface - 0.2 - lift * 0.8};
+    r.handF = {r.shF.x - 2.4 - sweep * 1.4, surface - 0.2 - lift * 0.8};
+  }
   const bool onFeet = pose == Pose::Stand || pose == Pose::Walk;
   if (l.prop == Prop::Drink && onFeet) r.handN = {r.shN.x + 0.3 + r.dirX * 1.6, r.shN.y + 4.4};
   if (l.prop == Prop::Surfboard && onFeet) r.handN = {r.shN.x + 2.0, r.shN.y + 6.2};
@@ -388,7 +395,16 @@ void drawPosed(Painter& p, const Look& l, Rig& r, int frame) {
     p.rect(-20, -50, 40, 50.2);
     p.clipPath();
     double bob = std::sin(2 * PI * (frame - 1) / visitorframe::WALK_POSES) * 0.5;
-    p.translate(0, -r.hipY - 4.5 + bob);
+    p.translate(0, -r.shoulderY - 4.2 + bob);
+    // Swimwear: bare shoulders, or a swimsuit in the top's colour.
+    Look swimmer = l;
+    swimmer.wear = Wear::Tank;
+    swimmer.longSleeves = false;
+    swimmer.necklace = false;
+    if (!l.woman) swimmer.top = l.skin, swimmer.pattern = Pattern::Plain;
+    drawPerson(p, swimmer, r);
+    p.restore();
+    return;
   }
   drawPerson(p, l, r);
   p.restore();

@@ -122,13 +122,13 @@ const Look* table() {
     t[16] = l;
     // 25 Brisella: a huge straw sun hat with a pink band, a long pink gown, star sunglasses.
     l = make(true, false, Build::Slim);
-    l.skin = SKIN_FAIR, l.hairColor = 0xF4E2A6, l.hair = Hair::Long, l.hat = Hat::SunHat, l.hatColor = 0xF4E2A6,
+    l.skin = SKIN_FAIR, l.hairColor = 0xC8863A, l.hair = Hair::Long, l.hat = Hat::SunHat, l.hatColor = 0xF4E2A6,
     l.eyes = Eyes::Sunglasses, l.wear = Wear::LongDress, l.top = 0xE86A8E, l.trim = 0xFFD6E4,
     l.pattern = Pattern::Dots, l.patternColor = 0xFFD6E4, l.shoes = 0xE86A8E, l.necklace = true;
     t[25] = l;
     // 26 Mr. Gumbo: portly, black top hat and tailcoat, monocle, curled moustache, a cane.
     l = make(false, false, Build::Stout);
-    l.skin = 0xF1CDB0, l.hairColor = 0x3A3030, l.hair = Hair::Short, l.hat = Hat::TopHat, l.hatColor = 0x2E2E38,
+    l.skin = 0xF1CDB0, l.hairColor = 0x9A9490, l.hair = Hair::Short, l.hat = Hat::TopHat, l.hatColor = 0x2E2E38,
     l.eyes = Eyes::Monocle, l.beard = Beard::Curled, l.wear = Wear::Suit, l.top = 0x3A3A4A, l.bottom = 0x3A3A4A,
     l.trim = BAD, l.shoes = 0x1E1E24, l.prop = Prop::Cane, l.propColor = 0x1E1E24;
     t[26] = l;
@@ -146,7 +146,7 @@ const Look* table() {
     t[28] = l;
     // 29 Thaddeus Prong: tall, bald, a long white beard, a purple robe and a tall staff.
     l = make(false, false, Build::Tall);
-    l.skin = 0xF0C9A8, l.hairColor = 0xF4F4F0, l.hair = Hair::Bald, l.beard = Beard::Long, l.wear = Wear::Robe,
+    l.skin = 0xF0C9A8, l.hairColor = 0xF4F4F0, l.hair = Hair::BaldLong, l.beard = Beard::Long, l.wear = Wear::Robe,
     l.top = 0x7E5CB0, l.bottom = 0x6A4E8E, l.trim = GOLD, l.pattern = Pattern::Dots, l.patternColor = 0xF2D46A,
     l.shoes = 0x4A3424, l.prop = Prop::Staff, l.propColor = 0x8A5A36;
     t[29] = l;
@@ -202,6 +202,16 @@ void cap(Painter& p, const Look& l, const Rig& r, double grow = 0.7, double frin
   else
     capPath(p, r, 112, 382, grow);
   hairFill(p, l.hairColor, r.head.x, r.head.y, r.headR);
+  if (r.side == Side::Back) {
+    // A few strands, so the back of a head reads as hair.
+    const double cx = r.head.x, cy = r.head.y, R = r.headR;
+    p.newPath();
+    for (double k : {-0.45, 0.0, 0.42}) {
+      p.moveTo(cx + k * R, cy - R * 0.85);
+      p.quadTo(cx + k * R * 1.25, cy, cx + k * R * 1.1, cy + R * 0.6);
+    }
+    p.stroke(detailOf(l.hairColor), 0.4, 0.7);
+  }
 }
 
 // Little curls along the top of the head.
@@ -230,6 +240,17 @@ void backVolume(Painter& p, const Look& l, const Rig& r) {
       p.curveTo(cx + R * 1.35, cy + R * 0.8, cx + R * 1.2, cy - R * 0.5, cx + R * 0.4, cy - R * 0.95);
       p.closePath();
       hairFill(p, shade(l.hairColor, -0.08), cx, cy, R * 1.3);
+      break;
+    }
+    case Hair::BaldLong: {
+      if (!front) return;
+      p.newPath();
+      p.moveTo(cx + R * 0.2, cy - R * 0.2);
+      p.quadTo(cx + R * 1.2, cy - R * 0.4, cx + R * 1.25, cy + R * 0.6);
+      p.curveTo(cx + R * 1.3, cy + R + 2, cx + R * 0.9 + sway, cy + R + 3.6, cx + R * 0.4 + sway, cy + R + 3.8);
+      p.lineTo(cx - R * 0.3, cy + R * 0.6);
+      p.closePath();
+      hairFill(p, shade(l.hairColor, -0.06), cx + R, cy, R * 1.2);
       break;
     }
     case Hair::Ponytail: {
@@ -311,12 +332,13 @@ void hairOnTop(Painter& p, const Look& l, const Rig& r) {
         p.closePath();
         hairFill(p, l.hairColor, cx, cy, R);
       } else {
-        // A band round the lower back of the head, ear to ear.
+        // A horseshoe round the lower back of the head, ear to ear.
         p.newPath();
-        Point s = onCircle(cx, cy, R + 0.5, -12);
+        Point s = onCircle(cx, cy, R + 0.5, -8);
         p.moveTo(s.x, s.y);
-        p.arc(cx, cy, R + 0.5, -12, 192);
-        p.quadTo(cx - R * 0.2, cy - R * 0.15, s.x, s.y);
+        p.arc(cx, cy, R + 0.5, -8, 188);
+        p.quadTo(cx - R * 0.7, cy + R * 0.05, cx - R * 0.1, cy + R * 0.38);
+        p.quadTo(cx + R * 0.6, cy + R * 0.05, s.x, s.y);
         p.closePath();
         hairFill(p, l.hairColor, cx, cy, R);
       }
@@ -324,6 +346,26 @@ void hairOnTop(Painter& p, const Look& l, const Rig& r) {
       break;
     }
     case Hair::Bald: dot(p, cx - R * 0.3, cy - R * 0.55, R * 0.3, 0xFFFFFF, 0.5); break;
+    case Hair::BaldLong:
+      // A bald crown; from behind, a thin fringe and a long braid down the back.
+      if (!front) {
+        p.newPath();
+        Point s = onCircle(cx, cy, R + 0.4, 0);
+        p.moveTo(s.x, s.y);
+        p.arc(cx, cy, R + 0.4, 0, 180);
+        p.quadTo(cx, cy + R * 1.2, s.x, s.y);
+        p.closePath();
+        hairFill(p, l.hairColor, cx, cy, R);
+        for (int i = 0; i < 4; ++i) {
+          double t = i / 3.0;
+          Point q{cx + sway * t, cy + R * 0.85 + t * 5.2};
+          p.newPath();
+          p.ellipse(q.x, q.y, 1.25 - t * 0.3, 1.05);
+          hairFill(p, l.hairColor, q.x, q.y, 1.2);
+        }
+      }
+      dot(p, cx - R * 0.3, cy - R * 0.55, R * 0.3, 0xFFFFFF, 0.5);
+      break;
     case Hair::Long:
       if (front) {
         cap(p, l, r, 0.8, -0.05);

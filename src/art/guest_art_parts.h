@@ -9,7 +9,7 @@
 namespace pq::art::guest {
 
 enum class Build { Slim, Average, Broad, Stout, Tall, Petite };
-enum class Hair { Short, Crop, Spiky, HalfBald, Bald, Long, Ponytail, Bun, Bob, Curly, BigCurls, ShortCurls, Updo };
+enum class Hair { Short, Crop, Spiky, HalfBald, Bald, BaldLong, Long, Ponytail, Bun, Bob, Curly, BigCurls, ShortCurls, Updo };
 enum class Hat { None, Cap, CapBack, Fedora, SunHat, Visor, FlatCap, TopHat, Scarf };
 enum class Eyes { Plain, Sunglasses, Glasses, Monocle };
 enum class Wear { ShirtShorts, ShirtTrousers, Tank, Dress, LongDress, TopSkirt, LongSkirt, Suit, Robe };
