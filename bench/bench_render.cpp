@@ -3,7 +3,9 @@
 // cell paved or planted, buildings, walking guests and trash in the map's
 // object layers, the bars around it). Each frame steps the stage (walkers
 // move, clips play) and then draws it; only the drawing is timed, and the
-// median of the frames is reported as median_ms.
+// median of the frames is reported as median_ms. draw=0 is the renderer
+// that keeps its frame, 1 the same made to paint everything each frame, 2
+// the plain full repaint it replaced.
 //
 // The buildings, guests and trash are stand-ins of the real ones' sizes and
 // counts: cached clip frames in the layers the real ones use. populateResort
@@ -290,40 +292,80 @@ void shot(Scene& s, const std::string& name) {
   if (const char* dir = std::getenv("PQ_BENCH_SHOTS")) s.screen.savePng(std::string(dir) + "/" + name + ".png");
 }
 
-template <class BeforeFrame>
-void timeFrames(benchmark::State& state, Scene& s, const std::string& file, BeforeFrame before) {
+// How each benchmark draws a frame: the renderer that keeps its frame, the
+// same renderer made to paint everything, or the plain full repaint.
+enum class Draw { Kept, Repaint, Uncached };
+
+void draw(Scene& s, Draw how) {
+  if (how == Draw::Uncached) return gfx::renderStage(s.stage, s.screen);
+  if (how == Draw::Repaint) s.renderer.reset();
+  s.draw();
+}
+
+// Frames of the living scene: `live` moves it before each step. The first
+// frames settle it (the view still); then `pan` moves the view as well and
+// the drawing of each frame is timed.
+template <class Live, class Pan>
+void timeFrames(benchmark::State& state, Scene& s, const std::string& file, Draw how, Live live, Pan pan) {
   std::vector<double> times;
-  s.draw();  // the first frame draws everything
+  s.draw();
   shot(s, file + "_first");
+  for (int i = 0; i < 40; ++i) {
+    live();
+    s.stage.step();
+    draw(s, how);
+  }
   for (auto _ : state) {
-    before();
+    live();
+    pan();
     s.stage.step();
     auto t0 = std::chrono::steady_clock::now();
-    s.draw();
+    draw(s, how);
     double t = ms(std::chrono::steady_clock::now() - t0);
     times.push_back(t);
     state.SetIterationTime(t / 1000);
   }
   shot(s, file + "_last");
   std::sort(times.begin(), times.end());
+  state.counters["base_entries"] = s.renderer.stats().baseEntries;
+  state.counters["entries"] = s.renderer.stats().entries;
   state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
   state.counters["max_ms"] = times.empty() ? 0 : times.back();
 }
 
+const char* drawName(Draw how) { return how == Draw::Kept ? "kept" : how == Draw::Repaint ? "repaint" : "uncached"; }
+
+// The game screen of a new resort: the clock runs, little else moves.
 void BM_NewResortScreen(benchmark::State& state) {
   const double scale = double(state.range(0));
+  const Draw how = Draw(state.range(1));
   DisplayObject::setRenderScale(scale);
   Scene s(scale);
-  timeFrames(state, s, "new_resort_x" + std::to_string(state.range(0)), [] {});
+  timeFrames(state, s, std::string("new_resort_x") + std::to_string(state.range(0)) + "_" + drawName(how), how,
+             [] {}, [] {});
 }
-BENCHMARK(BM_NewResortScreen)->Arg(1)->Arg(2)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewResortScreen)
+    ->ArgsProduct({{1, 2}, {int(Draw::Kept), int(Draw::Uncached)}})
+    ->ArgNames({"scale", "draw"})
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
+// The full resort with its guests walking; with pan, the player also drags
+// the view sideways (3 units a frame, turning every 40 frames).
 void BM_FullResortScreen(benchmark::State& state) {
+  const Draw how = Draw(state.range(0));
+  const bool panning = state.range(1) != 0;
   DisplayObject::setRenderScale(2);
   Scene s(2);
   Resort r = populateResort(s);
   MapContainer& m = s.map();
-  timeFrames(state, s, "full_resort", [&] { walk(m, r); });
+  int f = 0;
+  timeFrames(
+      state, s, std::string("full_resort_") + drawName(how) + (panning ? "_panning" : ""), how, [&] { walk(m, r); },
+      [&] {
+        if (panning) m.x += (f++ / 40) % 2 ? -3 : 3;
+      });
   int shown = 0;
   for (auto& w : r.walkers) {
     Rect b = w.clip->boundsIn(nullptr);
@@ -332,21 +374,12 @@ void BM_FullResortScreen(benchmark::State& state) {
   state.counters["guests_shown"] = shown;
   state.counters["objects"] = m.objContainer->numChildren();
 }
-BENCHMARK(BM_FullResortScreen)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Panning: the whole view changes every frame.
-void BM_FullResortPanning(benchmark::State& state) {
-  DisplayObject::setRenderScale(2);
-  Scene s(2);
-  Resort r = populateResort(s);
-  MapContainer& m = s.map();
-  int f = 0;
-  timeFrames(state, s, "full_resort_panning", [&] {
-    walk(m, r);
-    m.x += (f++ / 40) % 2 ? -3 : 3;
-  });
-}
-BENCHMARK(BM_FullResortPanning)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullResortScreen)
+    ->ArgsProduct({{int(Draw::Kept), int(Draw::Repaint), int(Draw::Uncached)}, {0, 1}})
+    ->ArgNames({"draw", "pan"})
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pq

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -123,9 +124,12 @@ class RenderCache : public ::testing::Test {
 struct Mutation {
   const char* name;
   std::function<void(Scene&)> apply;
+  std::function<void(Scene&)> prepare = nullptr;  // before the first frame
 };
 
-class RenderCacheMutation : public RenderCache, public ::testing::WithParamInterface<Mutation> {};
+// Each change after one frame, and after many unchanged frames (when the
+// renderer keeps the calm entries composited apart).
+class RenderCacheMutation : public RenderCache, public ::testing::WithParamInterface<std::tuple<Mutation, bool>> {};
 
 const Mutation kMutations[] = {
     {"SpriteMovedByWholeUnits", [](Scene& s) { s.b->x += 7; }},
@@ -184,21 +188,55 @@ const Mutation kMutations[] = {
      }},
     {"TargetDrawnOnBySomeoneElse", [](Scene& s) { s.target.fillRect({0, 0, 200, 100}, 0xFF000000); }},
     {"StageColourTransform", [](Scene& s) { s.stage.colorTransform = ColorTransform::tint(0x00FF00, 0.2); }},
+    {"PannedByWholePixels",
+     [](Scene& s) {
+       for (auto* o : {static_cast<DisplayObject*>(s.canvas.get()), static_cast<DisplayObject*>(s.layer.get())})
+         o->x += 5, o->y -= 3;
+     },
+     [](Scene& s) { s.group->removeFromParent(); }},
+    {"PannedTwiceThenStopped",
+     [](Scene& s) {
+       for (int i = 0; i < 3; ++i) {
+         s.canvas->x -= 2;
+         s.layer->x -= 2;
+         s.render();
+       }
+       s.canvas->y += 40;
+       s.layer->y += 40;
+     },
+     [](Scene& s) { s.group->removeFromParent(); }},
+    {"PannedWithAnotherChange",
+     [](Scene& s) {
+       s.canvas->x += 4;
+       s.layer->x += 4;
+       s.lamp->gotoAndStop(2);
+     },
+     [](Scene& s) { s.group->removeFromParent(); }},
+    {"PannedByAFraction",
+     [](Scene& s) {
+       s.canvas->x += 0.25;
+       s.layer->x += 0.25;
+     },
+     [](Scene& s) { s.group->removeFromParent(); }},
 };
 
 TEST_P(RenderCacheMutation, KeptFrameMatchesAFullRepaint) {
+  const auto& [m, settled] = GetParam();
   Scene s;
-  s.render();
-  ASSERT_EQ(s.differences(), "") << "first frame";
-  GetParam().apply(s);
+  if (m.prepare) m.prepare(s);
+  for (int i = settled ? 40 : 1; i > 0; --i) s.render();
+  ASSERT_EQ(s.differences(), "") << "first frames";
+  m.apply(s);
   s.render();
   EXPECT_EQ(s.differences(), "") << "after the change";
   s.render();
   EXPECT_EQ(s.differences(), "") << "a frame later";
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, RenderCacheMutation, ::testing::ValuesIn(kMutations),
-                         [](const ::testing::TestParamInfo<Mutation>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, RenderCacheMutation, ::testing::Combine(::testing::ValuesIn(kMutations), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Mutation, bool>>& i) {
+                           return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_Settled" : "");
+                         });
 
 TEST_F(RenderCache, AnUnchangedFrameTouchesNoPixels) {
   Scene s;
@@ -220,6 +258,35 @@ TEST_F(RenderCache, OnlyTheChangedAreaIsRedrawn) {
   Rect dirty = s.target.takeDirty();
   EXPECT_FALSE(dirty.empty());
   EXPECT_LE(dirty.w * dirty.h, 44.0 * 40.0);
+  EXPECT_EQ(s.differences(), "");
+}
+
+TEST_F(RenderCache, CalmEntriesAreKeptInTheBaseAndAPanScrollsIt) {
+  Scene s;
+  s.group->removeFromParent();
+  s.render();
+  EXPECT_EQ(s.renderer.stats().baseEntries, 0);
+  for (int i = 0; i < 40; ++i) s.render();
+  const int all = s.renderer.stats().entries;
+  EXPECT_EQ(s.renderer.stats().baseEntries, all);
+  EXPECT_EQ(s.renderer.stats().redrawn, 0);
+  // A pan: the base moves, and only the strip it uncovers is drawn again.
+  s.canvas->x -= 4;
+  s.layer->x -= 4;
+  s.render();
+  gfx::StageRenderer::Stats st = s.renderer.stats();
+  EXPECT_TRUE(st.baseScrolled);
+  EXPECT_EQ(st.baseEntries, all);
+  EXPECT_EQ(st.baseRedrawn, 8 * s.target.pixelHeight());
+  EXPECT_EQ(s.differences(), "");
+  // An entry that keeps changing leaves the base after a while; the base
+  // then ends below it.
+  for (int i = 0; i < 60; ++i) {
+    s.lamp->gotoAndStop(1 + i % 2);
+    s.render();
+  }
+  EXPECT_EQ(s.renderer.stats().baseEntries, 1);  // the canvas under it
+  EXPECT_FALSE(s.renderer.stats().baseScrolled);
   EXPECT_EQ(s.differences(), "");
 }
 

@@ -3,6 +3,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -316,6 +317,36 @@ Rect BitmapData::changedSince(uint64_t version) const {
   Rect r;
   for (int i = changes_ - 1; i >= 0 && history_[i].version > version; --i) r = r.united(history_[i].rect);
   return r;
+}
+
+const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
+  if (inkKnown_ && inkVersion_ == version_) return ink_;
+  const int bands = (ph_ + INK_BAND - 1) / INK_BAND;
+  int y0 = 0, y1 = ph_;
+  if (inkKnown_) {
+    Rect r = changedSince(inkVersion_).intersected({0, 0, double(pw_), double(ph_)});
+    y0 = static_cast<int>(std::floor(r.y));
+    y1 = r.empty() ? y0 : static_cast<int>(std::ceil(r.bottom()));
+  } else {
+    ink_.assign(bands, {});
+  }
+  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  for (int b = y0 / INK_BAND; y1 > y0 && b * INK_BAND < y1; ++b) {
+    int x1 = pw_, x2 = 0;
+    for (int y = b * INK_BAND; y < std::min(ph_, (b + 1) * INK_BAND); ++y) {
+      const uint32_t* row = &px_[static_cast<size_t>(y) * pw_];
+      const uint32_t* first = std::find_if(row, row + pw_, [](uint32_t p) { return p != 0; });
+      if (first == row + pw_) continue;
+      const uint32_t* last = row + pw_;
+      while (last[-1] == 0) --last;
+      x1 = std::min(x1, static_cast<int>(first - row));
+      x2 = std::max(x2, static_cast<int>(last - row));
+    }
+    ink_[b] = x1 < x2 ? InkSpan{x1, x2} : InkSpan{};
+  }
+  inkVersion_ = version_;
+  inkKnown_ = true;
+  return ink_;
 }
 
 bool BitmapData::savePng(const std::string& path) const {

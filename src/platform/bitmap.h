@@ -65,6 +65,14 @@ class BitmapData {
   Rect changedSince(uint64_t version) const;
   // Unique among all bitmaps of the run (an address may be reused).
   uint64_t id() const { return id_; }
+  // Where the pixels have ink: for each band of INK_BAND rows, the columns
+  // from its first to past its last pixel that is not fully transparent
+  // (x1 >= x2: none). Kept up to date through the changes.
+  struct InkSpan {
+    int x1 = 0, x2 = 0;
+  };
+  static constexpr int INK_BAND = 32;
+  const std::vector<InkSpan>& ink() const;
 
   bool savePng(const std::string& path) const;
 
@@ -91,6 +99,9 @@ class BitmapData {
   int changes_ = 0;
   mutable void* surface_ = nullptr;
   mutable void* pixman_ = nullptr;
+  mutable std::vector<InkSpan> ink_;
+  mutable uint64_t inkVersion_ = 0;
+  mutable bool inkKnown_ = false;
 };
 
 using BitmapPtr = std::shared_ptr<BitmapData>;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/bitmap.h"
 #include "platform/stage.h"
@@ -146,6 +147,18 @@ void DisplayObject::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + from);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(keep));
+}
+
+void DisplayObject::reorderChildren(const std::vector<DisplayObject*>& first) {
+  std::unordered_set<const DisplayObject*> listed;
+  listed.reserve(first.size());
+  std::vector<DisplayPtr> order;
+  order.reserve(children_.size());
+  for (DisplayObject* d : first)
+    if (d && d->parent_ == this && listed.insert(d).second) order.push_back(d->shared_from_this());
+  for (auto& c : children_)
+    if (!listed.count(c.get())) order.push_back(c);
+  children_.swap(order);
 }
 
 void DisplayObject::swapChildren(DisplayObject* a, DisplayObject* b) {

@@ -76,6 +76,10 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   DisplayObject* getChildAt(int index) const;
   int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
   void setChildIndex(DisplayObject* child, int index);
+  // Puts the given children first, in the given order, and the others after
+  // them in their own order, in one pass (for a large re-sort). Objects that
+  // are not children are passed over.
+  void reorderChildren(const std::vector<DisplayObject*>& first);
   void swapChildren(DisplayObject* a, DisplayObject* b);
   DisplayObject* getChildByName(const std::string& childName) const;
   bool contains(const DisplayObject* other) const;  // itself or a descendant

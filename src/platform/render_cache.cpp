@@ -1,15 +1,26 @@
-// The stage renderer that keeps its last frame. Each frame it lists what the
-// tree draws (one entry per object with content, in drawing order) and
-// compares the list with the last frame's: only the pixels under entries
-// that appeared, went, moved, changed their look or their order, and under
-// the changed parts of bitmaps, are cleared and drawn again, by every entry
-// that touches them. Plain placements (whole-pixel offsets, no colour
-// transform) go straight to pixman; the rest through cairo as in
-// renderStage, so the pixels are the same.
+// The stage renderer that keeps its last frame.
+//
+// Each frame it lists what the tree draws (one entry per object with
+// content, in drawing order) and compares the list with the last frame's:
+// only the pixels under entries that appeared, went, moved, changed their
+// look or their place in the order, and under the changed parts of bitmaps,
+// are drawn again, by every entry that touches them.
+//
+// The entries at the bottom of the list that have stayed the same for a
+// while (the ground under everything) are kept composited in a base layer
+// of their own; a redrawn area starts from a copy of it and draws only the
+// entries above. When all of the base moves by whole pixels (the view
+// pans), the base is scrolled and only the uncovered strips are drawn.
+//
+// Plain placements (whole-pixel offsets, no colour transform) go straight
+// to pixman; the rest through cairo as in renderStage, so the pixels are
+// the same.
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/render.h"
@@ -19,6 +30,10 @@ namespace pq::gfx {
 
 namespace {
 
+// Frames an entry must stay the same before it may join the base, and the
+// least number of frames between two rebuilds of the base.
+constexpr int CALM_FRAMES = 20;
+
 struct Item {
   const DisplayObject* key;
   const BitmapData* bitmap;  // valid during the frame it was listed in only
@@ -27,17 +42,14 @@ struct Item {
   double alpha;
   ColorTransform ct;
   bool smooth;
-  bool plain;           // a whole-pixel offset, no colour transform
-  pixman_box32_t box;   // target pixels it may touch
+  bool offset;         // dm is a whole-pixel offset
+  bool plain;          // ... and there is no colour transform
+  int calm;            // frames it has stayed the same
+  pixman_box32_t box;  // target pixels it may touch
 };
 
 bool sameMatrix(const Matrix& a, const Matrix& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-
-bool sameLook(const Item& a, const Item& b) {
-  return a.bitmapId == b.bitmapId && sameMatrix(a.dm, b.dm) && a.alpha == b.alpha && a.smooth == b.smooth &&
-         a.ct == b.ct;
 }
 
 pixman_box32_t roundOut(const Rect& r) {
@@ -49,23 +61,151 @@ pixman_box32_t intersect(const pixman_box32_t& a, const pixman_box32_t& b) {
   return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
 }
 
+bool emptyBox(const pixman_box32_t& b) { return b.x2 <= b.x1 || b.y2 <= b.y1; }
+
+bool overlap(const pixman_box32_t& a, const pixman_box32_t& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool inside(const pixman_box32_t& a, const pixman_box32_t& b) {
+  return a.x1 >= b.x1 && a.y1 >= b.y1 && a.x2 <= b.x2 && a.y2 <= b.y2;
+}
+
 // cairo's conversion of an alpha to the 16 bits of a solid mask.
 uint16_t alphaShort(double a) { return static_cast<uint16_t>(std::clamp(a, 0.0, 1.0) * 65535.0 + 0.5); }
+
+// The target pixels a change of the bitmap's pixel rectangle r touches.
+pixman_box32_t changedBox(const Item& it, const Rect& r) {
+  if (it.offset) return intersect(roundOut({r.x + it.dm.tx, r.y + it.dm.ty, r.w, r.h}), it.box);
+  // Filtering reaches one source pixel around.
+  return intersect(roundOut(it.dm.apply(Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2})), it.box);
+}
+
+// Compares a run of this frame's entries with a run of the last frame's and
+// lists the boxes whose pixels may differ between the two.
+class Differ {
+ public:
+  // A whole-pixel move of an entry that changed in nothing else.
+  struct Move {
+    int dx = 0, dy = 0;
+    long area = 0;  // of the largest entry that moved so; 0: none did
+  };
+
+  // Compares with the old run moved by (dx, dy) (its pixels scrolled with
+  // it); returns the move of the largest entry that only moved.
+  Move diff(const Item* now, int n, const Item* before, int m, int dx, int dy, std::vector<pixman_box32_t>& out) {
+    keys_.clear();
+    for (int j = 0; j < m; ++j) keys_.push_back({before[j].key, j});
+    std::sort(keys_.begin(), keys_.end());
+    matched_.assign(m, 0);
+    seq_.clear();
+    seqItem_.clear();
+    same_.clear();
+    Move move;
+    for (int i = 0; i < n; ++i) {
+      const Item& it = now[i];
+      auto at = std::lower_bound(keys_.begin(), keys_.end(), std::make_pair(it.key, -1));
+      if (at == keys_.end() || at->first != it.key) {
+        out.push_back(it.box);
+        continue;
+      }
+      const Item& old = before[at->second];
+      matched_[at->second] = 1;
+      seq_.push_back(at->second);
+      seqItem_.push_back(i);
+      const bool look = sameLook(it, old, dx, dy);
+      if (!look) {
+        out.push_back(shifted(old.box, dx, dy));
+        out.push_back(it.box);
+        if (it.plain && old.plain && it.version == old.version && sameLook(it, old, int(it.dm.tx - old.dm.tx), int(it.dm.ty - old.dm.ty))) {
+          long area = long(it.box.x2 - it.box.x1) * (it.box.y2 - it.box.y1);
+          if (area > move.area) move = {int(it.dm.tx - old.dm.tx), int(it.dm.ty - old.dm.ty), area};
+        }
+      } else if (it.version != old.version) {
+        Rect r = it.bitmap->changedSince(old.version);
+        if (!r.empty()) out.push_back(changedBox(it, r));
+      }
+      same_.push_back(look && it.version == old.version);
+    }
+    for (int j = 0; j < m; ++j)
+      if (!matched_[j]) out.push_back(shifted(before[j].box, dx, dy));
+    // Entries that changed places with others: all but a longest run kept
+    // in the old order.
+    markInOrder();
+    for (size_t k = 0; k < seq_.size(); ++k)
+      if (!inOrder_[k]) {
+        out.push_back(shifted(before[seq_[k]].box, dx, dy));
+        out.push_back(now[seqItem_[k]].box);
+        same_[k] = 0;
+      }
+    return move;
+  }
+
+  // The entries matched by the last diff (old and new index), and whether
+  // each stayed the same (moved with the run) in its place.
+  const std::vector<int>& matchedOld() const { return seq_; }
+  const std::vector<int>& matchedNow() const { return seqItem_; }
+  bool stayed(size_t k) const { return same_[k]; }
+
+ private:
+  static pixman_box32_t shifted(const pixman_box32_t& b, int dx, int dy) {
+    return {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+  }
+
+  // The same look, the old one moved by (dx, dy). Transformed entries never
+  // move exactly with scrolled pixels.
+  static bool sameLook(const Item& a, const Item& b, int dx, int dy) {
+    if (a.bitmapId != b.bitmapId || a.alpha != b.alpha || a.smooth != b.smooth || !(a.ct == b.ct)) return false;
+    if (dx == 0 && dy == 0) return sameMatrix(a.dm, b.dm);
+    return a.offset && b.offset && a.dm.tx == b.dm.tx + dx && a.dm.ty == b.dm.ty + dy;
+  }
+
+  // inOrder_[k]: seq_[k] belongs to a longest increasing subsequence.
+  void markInOrder() {
+    const int n = static_cast<int>(seq_.size());
+    inOrder_.assign(n, 0);
+    tails_.clear();
+    prev_.assign(n, -1);
+    for (int k = 0; k < n; ++k) {
+      auto pos = std::lower_bound(tails_.begin(), tails_.end(), seq_[k], [&](int t, int v) { return seq_[t] < v; });
+      if (pos != tails_.begin()) prev_[k] = *(pos - 1);
+      if (pos == tails_.end())
+        tails_.push_back(k);
+      else
+        *pos = k;
+    }
+    for (int k = tails_.empty() ? -1 : tails_.back(); k >= 0; k = prev_[k]) inOrder_[k] = 1;
+  }
+
+  std::vector<std::pair<const DisplayObject*, int>> keys_;
+  std::vector<int> seq_, seqItem_, tails_, prev_;
+  std::vector<char> inOrder_, matched_, same_;
+};
+
+long areaOf(const std::vector<pixman_box32_t>& boxes) {
+  long a = 0;
+  for (const auto& b : boxes)
+    if (b.x2 > b.x1 && b.y2 > b.y1) a += long(b.x2 - b.x1) * (b.y2 - b.y1);
+  return a;
+}
 
 }  // namespace
 
 struct StageRenderer::Impl {
   std::vector<Item> items, last;
-  // Keys of the last frame's entries, sorted, with their index.
-  std::vector<std::pair<const DisplayObject*, int>> lastKeys;
+  Differ differ;
   std::vector<pixman_box32_t> dirty, merged;
-  // Longest run of matched entries kept in order: old indices in new order.
-  std::vector<int> seq, seqItem, tails, prev;
-  std::vector<char> inOrder, matched;
   uint64_t targetId = 0, targetVersion = 0;
   double scale = 1;
   pixman_box32_t bounds{};
   Rect boundsRect;
+
+  // The base layer: the first baseEnd entries of the last list over the
+  // background, or none.
+  std::unique_ptr<BitmapData> base;
+  bool baseValid = false;
+  int baseEnd = 0;
+  int sinceRebuild = 0;
 
   void collect(const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
     Content c = obj.content();
@@ -83,85 +223,53 @@ struct StageRenderer::Impl {
     if (!contentMatrix(b, c.origin, m, scale, dm)) return;
     Rect vis = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(boundsRect);
     if (vis.empty()) return;
-    Item it{&obj, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, intersect(roundOut(vis), bounds)};
-    it.plain = dm.a == 1 && dm.d == 1 && dm.b == 0 && dm.c == 0 && ct.identity();
+    Item it{&obj, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, false, 0,
+            intersect(roundOut(vis), bounds)};
+    it.offset = dm.a == 1 && dm.d == 1 && dm.b == 0 && dm.c == 0;
+    it.plain = it.offset && ct.identity();
+    if (it.offset) {
+      // Only the inked part of an unscaled bitmap can change a pixel.
+      const auto& ink = b.ink();
+      const int band = BitmapData::INK_BAND;
+      pixman_box32_t box{INT32_MAX, -1, INT32_MIN, -1};
+      for (int k = 0; k < int(ink.size()); ++k) {
+        if (ink[k].x1 >= ink[k].x2) continue;
+        box.x1 = std::min(box.x1, ink[k].x1);
+        box.x2 = std::max(box.x2, ink[k].x2);
+        if (box.y1 < 0) box.y1 = k * band;
+        box.y2 = std::min((k + 1) * band, b.pixelHeight());
+      }
+      if (box.y1 < 0) return;
+      const int tx = static_cast<int>(dm.tx), ty = static_cast<int>(dm.ty);
+      it.box = intersect({box.x1 + tx, box.y1 + ty, box.x2 + tx, box.y2 + ty}, it.box);
+      if (emptyBox(it.box)) return;
+    }
     items.push_back(it);
   }
 
-  // The target pixels a change of the bitmap's pixel rectangle r touches.
-  static pixman_box32_t changedBox(const Item& it, const Rect& r) {
-    if (it.plain) return intersect(roundOut({r.x + it.dm.tx, r.y + it.dm.ty, r.w, r.h}), it.box);
-    // Filtering reaches one source pixel around.
-    return intersect(roundOut(it.dm.apply(Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2})), it.box);
+  // How long each entry has stayed the same: carried over from its match in
+  // the last list when it stayed (the last diff's verdict).
+  void countCalm(int from, int to) {
+    for (int i = from; i < to; ++i) items[i].calm = 0;
+    const auto& olds = differ.matchedOld();
+    const auto& nows = differ.matchedNow();
+    for (size_t k = 0; k < olds.size(); ++k)
+      if (differ.stayed(k)) items[nows[k]].calm = last[olds[k]].calm + 1;
   }
 
-  void diff() {
-    lastKeys.clear();
-    for (int j = 0; j < int(last.size()); ++j) lastKeys.push_back({last[j].key, j});
-    std::sort(lastKeys.begin(), lastKeys.end());
-    matched.assign(last.size(), 0);
-    seq.clear();
-    seqItem.clear();
-    for (int i = 0; i < int(items.size()); ++i) {
-      const Item& it = items[i];
-      auto at = std::lower_bound(lastKeys.begin(), lastKeys.end(), std::make_pair(it.key, -1));
-      if (at == lastKeys.end() || at->first != it.key) {
-        dirty.push_back(it.box);
-        continue;
-      }
-      const Item& old = last[at->second];
-      matched[at->second] = 1;
-      seq.push_back(at->second);
-      seqItem.push_back(i);
-      if (!sameLook(it, old)) {
-        dirty.push_back(old.box);
-        dirty.push_back(it.box);
-      } else if (it.version != old.version) {
-        Rect r = it.bitmap->changedSince(old.version);
-        if (!r.empty()) dirty.push_back(changedBox(it, r));
-      }
-    }
-    for (int j = 0; j < int(last.size()); ++j)
-      if (!matched[j]) dirty.push_back(last[j].box);
-    // Entries that changed places with others: all but a longest run kept
-    // in the old order.
-    markInOrder();
-    for (size_t k = 0; k < seq.size(); ++k)
-      if (!inOrder[k]) {
-        dirty.push_back(last[seq[k]].box);
-        dirty.push_back(items[seqItem[k]].box);
-      }
-  }
-
-  // inOrder[k]: seq[k] belongs to a longest increasing subsequence of seq.
-  void markInOrder() {
-    const int n = static_cast<int>(seq.size());
-    inOrder.assign(n, 0);
-    tails.clear();
-    prev.assign(n, -1);
-    for (int k = 0; k < n; ++k) {
-      auto pos = std::lower_bound(tails.begin(), tails.end(), seq[k], [&](int t, int v) { return seq[t] < v; });
-      if (pos != tails.begin()) prev[k] = *(pos - 1);
-      if (pos == tails.end())
-        tails.push_back(k);
-      else
-        *pos = k;
-    }
-    for (int k = tails.empty() ? -1 : tails.back(); k >= 0; k = prev[k]) inOrder[k] = 1;
-  }
-
-  // Merges the dirty boxes into disjoint ones (overlapping boxes become
-  // their bounding box); when they cover most of the target, the target.
-  // Transformed entries are drawn whole or not at all: pixman steps its
+  // Merges boxes into disjoint ones (overlapping boxes become their bounding
+  // box); when they cover most of the target, the target. Transformed
+  // entries among [from, to) are drawn whole or not at all: pixman steps its
   // samples along a row from where the drawn area starts, so a part of one
   // may round differently from the whole.
-  void mergeDirty() {
+  void merge(const std::vector<pixman_box32_t>& boxes, int from, int to) {
     merged.clear();
-    for (const pixman_box32_t& b : dirty) addMerged(b);
+    for (const pixman_box32_t& b : boxes) addMerged(b);
     for (bool grown = true; grown;) {
       grown = false;
-      for (const Item& it : items) {
-        if (it.plain || (it.dm.a == 1 && it.dm.d == 1 && it.dm.b == 0 && it.dm.c == 0)) continue;
+      for (int i = from; i < to; ++i) {
+        const Item& it = items[i];
+        if (it.offset) continue;
         for (const pixman_box32_t& m : merged)
           if (overlap(m, it.box) && !inside(it.box, m)) {
             addMerged(it.box);
@@ -175,16 +283,9 @@ struct StageRenderer::Impl {
     if (area * 2 > long(bounds.x2) * bounds.y2) merged.assign(1, bounds);
   }
 
-  static bool overlap(const pixman_box32_t& a, const pixman_box32_t& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-  }
-  static bool inside(const pixman_box32_t& a, const pixman_box32_t& b) {
-    return a.x1 >= b.x1 && a.y1 >= b.y1 && a.x2 <= b.x2 && a.y2 <= b.y2;
-  }
-
   void addMerged(pixman_box32_t b) {
     b = intersect(b, bounds);
-    if (b.x2 <= b.x1 || b.y2 <= b.y1) return;
+    if (emptyBox(b)) return;
     for (size_t k = 0; k < merged.size();) {
       const pixman_box32_t& m = merged[k];
       if (overlap(m, b)) {
@@ -199,20 +300,26 @@ struct StageRenderer::Impl {
     merged.push_back(b);
   }
 
-  // Clears the box to the background and draws every entry touching it,
-  // clipped to it.
-  void paintBox(BitmapData& target, const pixman_box32_t& box) {
-    auto* dst = static_cast<pixman_image_t*>(target.pixmanImage());
-    auto* surface = static_cast<cairo_surface_t*>(target.surface());
-    const uint32_t bg = STAGE_BACKGROUND;
-    auto ch = [&](int shift) { return static_cast<uint16_t>(((bg >> shift) & 0xFF) * 257); };
-    pixman_color_t bgColor{ch(16), ch(8), ch(0), ch(24)};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &bgColor, 1, &box);
+  // Draws the box of dst: from the base's copy (or the background), then
+  // the entries [from, to), clipped to the box.
+  void paintBox(BitmapData& dst, const pixman_box32_t& box, const BitmapData* under, int from, int to) {
+    auto* img = static_cast<pixman_image_t*>(dst.pixmanImage());
+    auto* surface = static_cast<cairo_surface_t*>(dst.surface());
+    if (under) {
+      pixman_image_composite32(PIXMAN_OP_SRC, static_cast<pixman_image_t*>(under->pixmanImage()), nullptr, img, box.x1,
+                               box.y1, 0, 0, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+    } else {
+      const uint32_t bg = STAGE_BACKGROUND;
+      auto ch = [&](int shift) { return static_cast<uint16_t>(((bg >> shift) & 0xFF) * 257); };
+      pixman_color_t bgColor{ch(16), ch(8), ch(0), ch(24)};
+      pixman_image_fill_boxes(PIXMAN_OP_SRC, img, &bgColor, 1, &box);
+    }
     const Rect clip{double(box.x1), double(box.y1), double(box.x2 - box.x1), double(box.y2 - box.y1)};
     cairo_t* cr = nullptr;
-    for (const Item& it : items) {
+    for (int i = from; i < to; ++i) {
+      const Item& it = items[i];
       const pixman_box32_t in = intersect(it.box, box);
-      if (in.x2 <= in.x1 || in.y2 <= in.y1) continue;
+      if (emptyBox(in)) continue;
       const BitmapData& b = *it.bitmap;
       if (it.plain) {
         if (cr) cairo_surface_flush(surface);
@@ -221,9 +328,19 @@ struct StageRenderer::Impl {
           pixman_color_t a{0, 0, 0, alphaShort(it.alpha)};
           mask = pixman_image_create_solid_fill(&a);
         }
+        // Band by band, only where there is ink.
         const int32_t tx = static_cast<int32_t>(it.dm.tx), ty = static_cast<int32_t>(it.dm.ty);
-        pixman_image_composite32(PIXMAN_OP_OVER, static_cast<pixman_image_t*>(b.pixmanImage()), mask, dst, in.x1 - tx,
-                                 in.y1 - ty, 0, 0, in.x1, in.y1, in.x2 - in.x1, in.y2 - in.y1);
+        const auto& ink = b.ink();
+        const int band = BitmapData::INK_BAND;
+        auto* src = static_cast<pixman_image_t*>(b.pixmanImage());
+        for (int k = (in.y1 - ty) / band; k <= (in.y2 - 1 - ty) / band; ++k) {
+          const BitmapData::InkSpan& span = ink[k];
+          const pixman_box32_t part =
+              intersect({span.x1 + tx, k * band + ty, span.x2 + tx, std::min((k + 1) * band, b.pixelHeight()) + ty}, in);
+          if (emptyBox(part)) continue;
+          pixman_image_composite32(PIXMAN_OP_OVER, src, mask, img, part.x1 - tx, part.y1 - ty, 0, 0, part.x1, part.y1,
+                                   part.x2 - part.x1, part.y2 - part.y1);
+        }
         if (mask) pixman_image_unref(mask);
         continue;
       }
@@ -236,46 +353,161 @@ struct StageRenderer::Impl {
       Rect vis = it.dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(clip);
       if (!vis.empty()) paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct);
     }
-    if (cr) cairo_destroy(cr);
+    if (cr) {
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
+    }
   }
+
+  // Paints the merged boxes; returns their area.
+  long paintMerged(BitmapData& dst, const BitmapData* under, int from, int to) {
+    long area = 0;
+    for (const auto& b : merged) {
+      paintBox(dst, b, under, from, to);
+      area += long(b.x2 - b.x1) * (b.y2 - b.y1);
+    }
+    return area;
+  }
+
+  // The boxes a move of the base's pixels by (dx, dy) uncovers.
+  void uncovered(int dx, int dy, std::vector<pixman_box32_t>& out) const {
+    const int w = bounds.x2, h = bounds.y2;
+    if (dy > 0) out.push_back({0, 0, w, dy});
+    if (dy < 0) out.push_back({0, h + dy, w, h});
+    if (dx > 0) out.push_back({0, 0, dx, h});
+    if (dx < 0) out.push_back({w + dx, 0, w, h});
+  }
+
+  // Moves the base's pixels by (dx, dy) (less than its size).
+  void scrollBase(int dx, int dy) {
+    const int w = base->pixelWidth(), h = base->pixelHeight();
+    auto* surface = static_cast<cairo_surface_t*>(base->surface());
+    cairo_surface_flush(surface);
+    uint32_t* px = base->pixels();
+    const int cols = w - std::abs(dx);
+    auto row = [&](int y) {
+      std::memmove(px + size_t(y) * w + std::max(dx, 0), px + size_t(y - dy) * w + std::max(-dx, 0), cols * 4);
+    };
+    if (dy > 0)
+      for (int y = h - 1; y >= dy; --y) row(y);
+    else
+      for (int y = 0; y < h + dy; ++y) row(y);
+    cairo_surface_mark_dirty(surface);
+  }
+
+  // Brings the base up to this frame: its entries are now items[0, end).
+  // Returns end, or 0 when there is no base.
+  int updateBase(const BitmapData& target) {
+    ++sinceRebuild;
+    if (base && (base->pixelWidth() != target.pixelWidth() || base->pixelHeight() != target.pixelHeight() ||
+                 base->scale() != target.scale()))
+      base.reset(), baseValid = false;
+    // The base ends before the entry that ended it last frame.
+    int end = -1;
+    if (baseValid) {
+      if (baseEnd == int(last.size())) {
+        end = int(items.size());
+      } else {
+        const DisplayObject* stop = last[baseEnd].key;
+        for (int i = 0; i < int(items.size()); ++i)
+          if (items[i].key == stop) {
+            end = i;
+            break;
+          }
+      }
+      if (end < 0) baseValid = false;
+    }
+    // What changed in the base. When its largest entry moved by whole
+    // pixels (the view pans), compare with the old base moved so too, and
+    // scroll the base when that leaves less to draw.
+    int dx = 0, dy = 0;
+    baseDirty.clear();
+    if (baseValid) {
+      Differ::Move mv = differ.diff(items.data(), end, last.data(), baseEnd, 0, 0, baseDirty);
+      const long all = long(bounds.x2) * bounds.y2;
+      if (mv.area * 4 >= all && std::abs(mv.dx) < bounds.x2 && std::abs(mv.dy) < bounds.y2) {
+        scrollDirty.clear();
+        uncovered(mv.dx, mv.dy, scrollDirty);
+        differ.diff(items.data(), end, last.data(), baseEnd, mv.dx, mv.dy, scrollDirty);
+        if (areaOf(scrollDirty) < areaOf(baseDirty)) {
+          dx = mv.dx, dy = mv.dy;
+          std::swap(baseDirty, scrollDirty);
+          // A pan keeps the base: what moved with it stays calm, and so does
+          // what the move brought into view.
+          countCalm(0, end);
+          for (int i = 0; i < end; ++i) items[i].calm = std::max(items[i].calm, CALM_FRAMES);
+        }
+      }
+    }
+    // The calm entries at the bottom: where the base should end.
+    int calmEnd = 0;
+    while (calmEnd < int(items.size()) && items[calmEnd].calm >= CALM_FRAMES) ++calmEnd;
+    if ((!baseValid || calmEnd != end) && sinceRebuild >= CALM_FRAMES) {
+      sinceRebuild = 0;
+      baseValid = calmEnd > 0;
+      baseEnd = calmEnd;
+      if (!baseValid) return 0;
+      if (!base) base = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0, target.scale());
+      merged.assign(1, bounds);
+      stats.baseRedrawn = paintMerged(*base, nullptr, 0, calmEnd);
+      return calmEnd;
+    }
+    if (!baseValid) return 0;
+    if (dx != 0 || dy != 0) {
+      scrollBase(dx, dy);
+      stats.baseScrolled = true;
+    }
+    merge(baseDirty, 0, end);
+    stats.baseRedrawn = paintMerged(*base, nullptr, 0, end);
+    baseEnd = end;
+    return end;
+  }
+
+  std::vector<pixman_box32_t> baseDirty, scrollDirty;
+  Stats stats;
 };
 
 StageRenderer::StageRenderer() : impl_(std::make_unique<Impl>()) {}
 StageRenderer::~StageRenderer() = default;
 
+StageRenderer::Stats StageRenderer::stats() const { return impl_->stats; }
+
 void StageRenderer::reset() {
   impl_->last.clear();
   impl_->targetId = 0;
+  impl_->baseValid = false;
 }
 
 void StageRenderer::render(const Stage& stage, BitmapData& target) {
   Impl& r = *impl_;
   const int pw = target.pixelWidth(), ph = target.pixelHeight();
   if (pw == 0 || ph == 0) return;
+  if (target.scale() != r.scale) r.last.clear(), r.baseValid = false;
   r.scale = target.scale();
   r.bounds = {0, 0, pw, ph};
   r.boundsRect = {0, 0, double(pw), double(ph)};
+  r.stats = {};
   r.items.clear();
   if (stage.visible && stage.alpha > 0) r.collect(stage, stage.localMatrix(), stage.alpha, stage.colorTransform);
   r.dirty.clear();
+  r.differ.diff(r.items.data(), int(r.items.size()), r.last.data(), int(r.last.size()), 0, 0, r.dirty);
+  r.countCalm(0, int(r.items.size()));
+  const int end = r.updateBase(target);
   // A target drawn on by anyone else, or another one, is painted whole.
-  if (target.id() != r.targetId || target.version() != r.targetVersion)
-    r.dirty.push_back(r.bounds);
-  else
-    r.diff();
-  r.mergeDirty();
+  if (target.id() != r.targetId || target.version() != r.targetVersion) r.dirty.assign(1, r.bounds);
+  r.merge(r.dirty, end, int(r.items.size()));
   if (!r.merged.empty()) {
     auto* surface = static_cast<cairo_surface_t*>(target.surface());
     cairo_surface_flush(surface);
+    r.stats.redrawn = r.paintMerged(target, end > 0 ? r.base.get() : nullptr, end, int(r.items.size()));
     Rect changed;
-    for (const auto& b : r.merged) {
-      r.paintBox(target, b);
+    for (const auto& b : r.merged)
       changed = changed.united({double(b.x1), double(b.y1), double(b.x2 - b.x1), double(b.y2 - b.y1)});
-    }
-    cairo_surface_flush(surface);
     cairo_surface_mark_dirty(surface);
     target.markDirty(changed);
   }
+  r.stats.entries = int(r.items.size());
+  r.stats.baseEntries = end;
   r.targetId = target.id();
   r.targetVersion = target.version();
   std::swap(r.items, r.last);

@@ -31,6 +31,16 @@ class StageRenderer {
   // Forgets the last frame: the next render paints everything.
   void reset();
 
+  // What the last render did.
+  struct Stats {
+    int entries = 0;       // objects with content drawn on the target
+    int baseEntries = 0;   // ... of them kept composited in the base layer
+    bool baseScrolled = false;
+    long redrawn = 0;      // target pixels drawn again
+    long baseRedrawn = 0;  // base layer pixels drawn again
+  };
+  Stats stats() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

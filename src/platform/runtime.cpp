@@ -384,6 +384,8 @@ int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
   }
   Audio::get().open(true);
   int code = 0;
+  // Each frame redraws what changed on the kept screen; present uploads that.
+  gfx::StageRenderer renderer;
   {
     Stage stage;
     MenuGuard menu(stage);
@@ -399,7 +401,7 @@ int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
       if (s.player) shots = s.player->apply(stage, frame);
       stage.step();
       Audio::get().pump();
-      gfx::renderStage(stage, screen);
+      renderer.render(stage, screen);
       for (auto& path : shots) s.shotFailed |= !saveShot(screen, path);
       win.present(screen);
       win.updateCursor(stage);
@@ -415,7 +417,7 @@ int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
       }
     }
     if (!opts.screenshot.empty()) {
-      gfx::renderStage(stage, screen);
+      renderer.render(stage, screen);
       s.shotFailed |= !saveShot(screen, opts.screenshot);
     }
     code = s.shotFailed ? 1 : 0;

@@ -29,18 +29,22 @@ DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
 }
 
 // Moves the listed objects still indexed in `ref` to the child positions
-// 0, 1, 2 ... of the container in list order.
+// 0, 1, 2 ... of the container in list order (in one pass when any is out
+// of place).
 void restack(DepthList& l, DisplayObject* container) {
   if (!container) return;
-  int counter = 0;
+  std::vector<DisplayObject*> order;
+  order.reserve(l.obj.size());
+  bool inPlace = true;
   for (auto& e : l.obj) {
     auto it = l.ref.find(e->mc->objectName());
     if (it == l.ref.end() || !it->second) continue;
     DisplayObject* d = e->mc->display();
     if (!d || d->parent() != container) continue;
-    if (container->getChildAt(counter) != d) container->setChildIndex(d, counter);
-    ++counter;
+    if (inPlace && container->getChildAt(static_cast<int>(order.size())) != d) inPlace = false;
+    order.push_back(d);
   }
+  if (!inPlace) container->reorderChildren(order);
 }
 
 }  // namespace
