@@ -12,8 +12,10 @@
 #include "platform/stage.h"
 
 // Fontconfig leaks a little while it parses its configuration; leak checks
-// of our builds should not report that as ours.
+// of our builds should not report that as ours, nor print the suppression
+// on every run (the game's own error output stays empty).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace pq {
 

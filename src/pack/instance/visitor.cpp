@@ -143,18 +143,13 @@ void Visitor::creating(MapContainer& m, int kind, bool fromRecord, bool passerBy
   tujuanList = Value::list();
   for (const char* part : {"Room", "Facility", "BlackList"}) tujuanList.set(part, Value::list());
 
-  // The figure: ground ring, body, hover marker, balloon.
+  // The figure: body and balloon; the ground ring and hover marker join
+  // it when it is first hovered.
   const MapArtKinds& art = mapArt();
-  ground = partClip(art.visitorGround, "ground");
   mclip = partClip(art.visitorClip ? art.visitorClip(kind) : nullptr, "mclip");
-  onfocus = partClip(art.visitorOnFocus, "onfocus");
-  showMarker(*ground, false, false);
-  showMarker(*onfocus, false, true);
   balon = std::make_shared<Balon_272>();
   balon->init(this, main);
-  addChild(ground);
   addChild(mclip);
-  addChild(onfocus);
   addChild(balon);
   mouseEnabled = false;
   mouseChildren = false;
@@ -260,8 +255,15 @@ void Visitor::creating(MapContainer& m, int kind, bool fromRecord, bool passerBy
 
 void Visitor::settingFocus() {
   onOver = true;
-  if (onfocus) showMarker(*onfocus, true, true);
-  if (ground) showMarker(*ground, true, false);
+  if (!ground) {
+    const MapArtKinds& art = mapArt();
+    ground = partClip(art.visitorGround, "ground");
+    onfocus = partClip(art.visitorOnFocus, "onfocus");
+    addChildAt(ground, 0);
+    addChildAt(onfocus, getChildIndex(mclip.get()) + 1);
+  }
+  showMarker(*onfocus, true, true);
+  showMarker(*ground, true, false);
   changeColor(onSelected, onOver);
 }
 

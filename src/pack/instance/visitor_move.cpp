@@ -545,7 +545,7 @@ void Visitor::calculateRandomTag() {
 void Visitor::findAndKeepTileBag() {
   std::vector<Tile*> candidates;
   for (Tile* t : parent_->tilesPath)
-    if (t && t->ipath && adaTilePath(*t)) candidates.push_back(t);
+    if (t && t->ipath && t->step(0, cellX_, cellY_)) candidates.push_back(t);
   for (int n = 0; n < 4 && !candidates.empty(); ++n) {
     int i = co::randomRangeR(static_cast<int>(candidates.size()));
     tiles_bag.keep.push_back(candidates[static_cast<size_t>(i)]);

@@ -1,0 +1,114 @@
+// One displayed frame of 1000 guests walking on a fully paved level-3 map
+// (50 by 50, every land cell a path tile with its own table) at the fastest
+// speed: every guest's five steps, the balloons, the body clips, a tick of
+// decisions every sixth frame (one tick is 30 clock counts, five a frame)
+// and the one re-sort of the depth list before drawing. Nothing is drawn.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "pack/eventku.h"
+#include "pack/instance/booths/booth.h"
+#include "pack/instance/tile.h"
+#include "pack/instance/visitor.h"
+#include "pack/map/map_container.h"
+#include "platform/random.h"
+#include "platform/stage.h"
+
+namespace pq {
+namespace {
+
+struct GuestWorld {
+  Stage stage;
+  std::shared_ptr<Application> app;
+  MapContainer* map = nullptr;
+  std::vector<Point> paved;
+  uint64_t frames = 0;
+
+  explicit GuestWorld(int guests) {
+    seedRandom(11);
+    mapKinds() = MapKinds{};
+    registerBoothKinds();
+    registerVisitorKinds();
+    app = std::make_shared<Application>();
+    app->mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
+    stage.addChild(app);
+    app->setFrameStage(&stage);
+    app->loadDataGame(false);
+    app->game.set("EXPAND", 2);
+    app->initializatinAreaMap(2);
+    app->CatchMapSprite();
+    app->MapSprite->initObject();
+    app->day = 1;
+    app->endTutorial = true;
+    app->setMoney(100000000);
+    app->counter = 10 * 540;
+    app->CalculateHour();
+    map = mapOf(*app);
+    map->createObjectRecord();
+
+    // Every free land cell paved.
+    for (int x = 0; x < ROWS_MAX; ++x)
+      for (int y = 0; y < COLS_MAX; ++y)
+        if (map->map.area[x][y].lahan && !map->map.area[x][y].isi) {
+          map->addNewTile(x, y, 1 + (x + y) % 4);
+          paved.push_back({double(x), double(y)});
+        }
+    map->updateFindingPath2(false);
+
+    // Guests of every kind, spread over the paving, wandering from tile to
+    // tile for good.
+    for (int i = 0; i < guests; ++i) {
+      map->creatingVisitor(1 + i % 29);
+      const Value& vs = std::as_const(app->game)["visitors"];
+      auto* v = vs[static_cast<int>(vs.size() - 1)]["ob"].as<Visitor>();
+      v->enterResort = v->punyaTujuan = v->movingOut = v->moving = false;
+      v->destination.reset();
+      v->destinationName.clear();
+      v->dest_category.clear();
+      v->vtile = paved[static_cast<size_t>(random01() * paved.size())];
+      v->coordinatePosition();
+      // Placed inside at once: the count of guests inside is made once below.
+      v->insideResort = true;
+      v->jamMaxKeliling = 1;
+      v->jamPulang = ~0u;
+      v->find_vtile();
+      v->activities();
+      v->acceptKeliling(1000000, 1000000);
+    }
+    app->realTimeResort("visitor");
+    app->speed_effect = 5;
+    // Warm up: everyone under way, the bags filled.
+    for (int i = 0; i < 120; ++i) frame();
+  }
+
+  void frame() {
+    stage.step();
+    if (++frames % 6 == 0) {
+      app->dispatch(Eventku::SIANG);
+      app->dispatch(Eventku::AFTER_TICK);
+    }
+    map->flushDepth();
+  }
+
+  ~GuestWorld() {
+    app->dispatch(Eventku::REMOVING_ALL);
+    app->dispatch(Eventku::REMOVING_TILE);
+    app->MapSprite->removingAll();
+    app->removeFromParent();
+    mapKinds() = MapKinds{};
+  }
+};
+
+void BM_GuestsFrame(benchmark::State& state) {
+  GuestWorld w(static_cast<int>(state.range(0)));
+  for (auto _ : state) w.frame();
+  state.counters["guests"] = static_cast<double>(std::as_const(w.app->game)["visitors"].size());
+  state.counters["trash"] = static_cast<double>(std::as_const(w.app->game)["sampah"].size());
+}
+BENCHMARK(BM_GuestsFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+}  // namespace pq
