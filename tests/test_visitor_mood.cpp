@@ -205,7 +205,9 @@ TEST_P(QuietLitter, NothingIsDroppedThere) {
   for (int i = 0; i < 500; ++i) {
     v.hygieneCounter = 0;
     v.chanceBuangSampah();
-    if (!c.countdownRuns) EXPECT_EQ(v.hygieneCounter, 0);
+    if (!c.countdownRuns) {
+      EXPECT_EQ(v.hygieneCounter, 0);
+    }
   }
   EXPECT_EQ(piles(), 0u);
 }
