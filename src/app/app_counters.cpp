@@ -211,6 +211,16 @@ uint32_t Application::checkTotalJanitorRoom() const {
 uint32_t Application::checkTotalScenery() const { return static_cast<uint32_t>(game["objects"]["Scenery"].size()); }
 uint32_t Application::checkTotalJanitors() const { return static_cast<uint32_t>(game["janitors"].size()); }
 
+void Application::Janitor_addRPTiapCleanSampah(uint32_t points) {
+  Value& total = game.slot("totalRP");
+  total.set("Janitor", std::as_const(total)["Janitor"].num() + points);
+  Value& misc = game.slot("MISC");
+  misc.set("SampahDay", std::as_const(misc)["SampahDay"].num() + 1);
+  hitungTotalRP(false, points);
+  CheckMissions("x_trash");
+  CheckMissions("x_trash2");
+}
+
 bool Application::adaFacilityJumlah(const std::vector<std::string>& kinds, uint32_t n) const {
   uint32_t found = 0;
   const Value& sum = game["SUM"];

@@ -319,6 +319,9 @@ class Application : public Clip {
   uint32_t checkTotalBooths() const { return checkTotalRooms() + checkTotalFacility(); }
   uint32_t checkTotalScenery() const;
   uint32_t checkTotalJanitors() const;
+  // A janitor cleaned a pile: research points of `Janitor`, the day's count
+  // of cleaned trash and its missions.
+  void Janitor_addRPTiapCleanSampah(uint32_t points);
   bool adaFacilityJumlah(const std::vector<std::string>& kinds, uint32_t n) const;
   uint32_t ifAdaCottageLevel(uint32_t level, uint32_t stopAt = 1) const;
   uint32_t ifAdaLodgeLevel(uint32_t level, uint32_t stopAt = 1) const;

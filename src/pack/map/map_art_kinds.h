@@ -39,6 +39,10 @@ struct MapArtKinds {
   const ClipKind* visitorOnFocus = nullptr;
   const ClipKind* balloonClip = nullptr;
   const ClipKind* trashClip = nullptr;
+  // Janitors: the figure (stand, walk and work, front and back; sleepy
+  // walks) and the janitor's room's work-area overlay (frame n: level n).
+  const ClipKind* janitorClip = nullptr;
+  const ClipKind* janitorArea = nullptr;
 };
 
 MapArtKinds& mapArt();

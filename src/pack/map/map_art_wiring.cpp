@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "art/booth_art.h"
 #include "art/guest_art.h"
+#include "art/janitor_art.h"
 #include "art/map_art.h"
 #include "pack/map/map_art_kinds.h"
 
@@ -32,6 +33,8 @@ void useMapArt() {
   k.visitorOnFocus = &art::VisitorOnFocus();
   k.balloonClip = &art::BalloonClip();
   k.trashClip = &art::TrashClip();
+  k.janitorClip = &art::JanitorClip();
+  k.janitorArea = &art::JanitorAreaClip();
 }
 
 void buildMapFrameCaches(Application& app) {

@@ -117,6 +117,25 @@ class JanitorRoom : public Booth {
   void overrideRecord() override;
   void removeOverride() override;
   void acceptGoToTarget() override;
+  void addJanitor() override;
+  // Hires one janitor, paying its hire price; true when hired.
+  bool addJanitorExt(bool pay);
+  void creatingJanitor(bool fromRecord, bool hired);
+  void destroyJanitor(MapJanitor* janitor);
+  void destroyJanitors() override;
+  void checkRPJanitorMaxLevel();
+  void largerArea() override;
+  void tambahArea(bool add) override;
+  void areaShowing() override;
+  void areaSelectedShowing() override;
+  // The hire price of the next janitor (by the number it already has).
+  uint32_t hirePrice() const;
+  // A free place for a janitor below the room's level.
+  bool canHire() const { return myJanitor.size() < level_; }
+
+ private:
+  bool savedUnbuilt_ = false;  // loaded from a record saved under construction
+  bool janitorsAdded_ = false;
 };
 
 // ---- Walk-in facilities and stands (booth_kinds.cpp) -------------------------------
