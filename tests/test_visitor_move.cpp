@@ -133,13 +133,16 @@ TEST_F(GuestMove, GuestWalksTheTablesToABuildingTheLobbyAndAnExit) {
   EXPECT_EQ(v.dest_category, "Lobby");
   EXPECT_TRUE(v.checkIn);
   EXPECT_EQ(std::as_const(app().game)["Cottage_booked"].num(), 1);
-  ASSERT_TRUE(w->until([&] { return !v.punyaTujuan; }, 3000))
+  ASSERT_TRUE(w->until([&] { return v.antriAtLobbyIn; }, 3000))
       << v.nama << " moving " << v.moving << " keliling " << v.keliling << " truePos " << v.truePos << " dest "
       << v.destinationName << " adaJalan " << v.adaJalan << " ok " << v.ifSyaratTujuanOk() << " step "
       << m->lobby->step(0, 9, 22).has_value() << " tpoint " << v.tpoint.x << "," << v.tpoint.y << " posisi " << v.posisi.x
       << "," << v.posisi.y << " gopoint " << v.gopoint.x << "," << v.gopoint.y << " enterX " << v.enterResortX;
   EXPECT_EQ(v.vtile, cell(9, 22)) << "the lobby's arrival cell";
-  EXPECT_EQ(std::as_const(app().game)["Cottage_booked"].num(), 0);
+  // Checked in, it leaves the desk for its room, still holding its count.
+  ASSERT_TRUE(w->until([&] { return v.dest_category == "Cottage"; }, 3000)) << v.nama;
+  EXPECT_TRUE(v.lobby_cek);
+  EXPECT_EQ(std::as_const(app().game)["Cottage_booked"].num(), 1);
 
   v.sendTo(v.exitTarget());
   EXPECT_TRUE(v.movingOut);

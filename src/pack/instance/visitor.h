@@ -9,7 +9,9 @@
 // teardown), visitor_record.cpp (record, save, restore and re-linking),
 // visitor_move.cpp (steps, path following, wandering, depth),
 // visitor_mood.cpp (mood events, hygiene, littering), visitor_day.cpp (the
-// tick, targets, wandering by ticks and the end of a guest).
+// tick, targets, wandering by ticks and the end of a guest), visitor_visit.cpp
+// (arrival, queues, admission, service and rooms), visitor_lobby.cpp (the
+// lobby's lines and desks, the room picked at the desk).
 #pragma once
 
 #include <cstdint>
@@ -285,10 +287,58 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // The map tile of a cell, or null.
   Tile* tileAt(Point cell) const;
 
+  // ---- Visits (visitor_visit.cpp) -------------------------------------------------
+  void useFacility(Booth* building);
+  void useRoom(Booth* room);
+  // False on the stay's first entry (its nights fixed and its bill held).
+  bool isRoomStay(uint32_t pricePerNight);
+  void startEntering0Room(Booth* room);
+  void startActivityRoom(bool first);
+  void initBubuTimer();
+  // The kind's base service time at a building kind, in ticks.
+  uint32_t dataUsedTimer(const std::string& kind) const;
+  void insertAntrianAtStandBooth(uint32_t place, const std::string& cell);
+  void gaJadiAntriBooth();
+  void leavingAntriBooth(bool leaving = true);
+  bool ifBoothIsOpened() const;
+  bool ifUangCukup() const;
+  bool antrianBelumMax() const;
+  bool ifCanEnteringBooth();
+  bool ifTerlanjurMasuk() const { return false; }
+  // Leaves every queue and waiting place the guest holds at its target
+  // (and a service it is in): a guest that gives up or goes leaves no
+  // place behind.
+  void leaveQueue();
+
+  // ---- The lobby (visitor_lobby.cpp) ----------------------------------------------
+  void processing_atLobby();
+  void movingToTR();
+  void onTPointLobby();
+  void changePosisiAntrian();
+  void processing_antriAtLobbyIn();
+  void processing_antriAtLobbyOut();
+  void goOutLobby();
+  // Off the desk's door cell: the lobby is no longer the target.
+  void stepOffTheDesk();
+  void removeLobbyData();
+  void removeBookedRoomData();
+  // The room search at the desk: a free room of the kind is picked into
+  // `temp_destination`, reachable and affordable first.
+  bool roomCategoryTersedia_path(const std::string& kind, bool reachable = true, bool unreachable = true);
+  // The liked room kinds tried in order; the one that has a room becomes
+  // `room_category`.
+  bool roomCategoryAda_all_path();
+  // The kind's free-room list is not empty.
+  bool roomCategoryAda(const std::string& kind) const;
+  // Clamps the held count of `room_category` to its free rooms.
+  void checkTempBookedCount();
+  // Moves the guest's held count from one room kind to another.
+  void moveHeldCount(const std::string& from, const std::string& to);
+
  private:
-  // The visit at an arrival. A stand-in until the visits come: a reached
-  // building ends the target as a visit does, without a service.
-  void arrivedAt();
+  // Admission at a reached target (rooms, queues, stands); false when the
+  // guest is in none of those phases.
+  bool admitAtTarget();
   // The destination tests of an arrival (after the walk-in, wander and exit
   // rules).
   void destinationArrivalTests();

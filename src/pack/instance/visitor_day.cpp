@@ -72,8 +72,8 @@ void Visitor::newDestination(const GuestTarget& target) {
         checkOut = true;
         antriAtLobbyOut = punyaNomorLobby = false;
       }
-      // The desk counts the guests heading for its lines with the check-in.
       dilayani = movingOut = false;
+      if (auto* lobby = dynamic_cast<Lobby*>(b)) lobby->checkDataQueue(checkIn ? "in" : "out", this);
     } else {
       dest_category = b->jenis;
       tr = static_cast<int32_t>(b->minibooth ? findRandom_tr(*b) : b->center);
@@ -220,25 +220,6 @@ void Visitor::idleChoice() {
   findDestination();
 }
 
-void Visitor::arrivedAt() {
-  // Until the visits come a guest turns at its target as after a visit.
-  if (dest_category == "Lobby") {
-    if (canBookedRoom) heldRoomChange(room_category, -1);
-    canBookedRoom = checkIn = checkOut = false;
-  }
-  goDoorBooth = adaDiTujuan = punyaTujuan = keliling = false;
-  destination.reset();
-  dest_category.clear();
-  destinationName.clear();
-  if (!bookedRoom) {
-    jedaCariTujuan = 0;
-    afterActivity = true;
-  } else {
-    jedaCariTujuan = 1;
-  }
-  acceptKeliling(3, 5);
-}
-
 // ---- Wandering and giving up -------------------------------------------------------------
 
 void Visitor::acceptKeliling(int lowest, int highest) {
@@ -250,6 +231,7 @@ void Visitor::acceptKeliling(int lowest, int highest) {
 }
 
 void Visitor::destinationGakJadi() {
+  leaveQueue();
   adaDiTujuan = punyaTujuan = afterActivity = false;
   destination.reset();
   temp_destination.reset();
@@ -261,6 +243,7 @@ void Visitor::destinationGakJadi() {
 }
 
 void Visitor::causeOfDestroyBooth() {
+  leaveQueue();
   antri_point.reset();
   onStand.reset();
   doorPoint.reset();
@@ -505,6 +488,7 @@ void Visitor::removeMovingFunction() {
 
 void Visitor::destroy(bool, bool) {
   auto self = std::static_pointer_cast<Visitor>(shared_from_this());
+  leaveQueue();
   removeListeners();
   if (special && SPEC_DATA.isRecord() && main) {
     SPEC_DATA.set("ada", false);

@@ -100,8 +100,7 @@ void Visitor::movingActivities_dummy() {
 void Visitor::doSaatPunyaTujuan() {
   if (truePos) {
     if (dest_category == "Lobby") {
-      // The desk's lines come with the lobby's check-in.
-      moving = false;
+      processing_atLobby();
     } else if (enterResort) {
       enterResort = punyaTujuan = adaDiTujuan = false;
       destination.reset();
@@ -116,8 +115,7 @@ void Visitor::doSaatPunyaTujuan() {
       destinationName.clear();
       garbage = true;
       removeMovingFunction();
-    } else {
-      // Admission to rooms, queues and stands comes with the visits.
+    } else if (!admitAtTarget()) {
       moving = false;
     }
     return;
@@ -125,8 +123,10 @@ void Visitor::doSaatPunyaTujuan() {
   if (antriAtBoothStand) {
     movingSmall();
   } else if (punyaNomorLobby) {
-    // The walk along a lobby line comes with the lobby's check-in.
-    if (onTRLobby) movingSmallLobby();
+    if (onTRLobby)
+      movingSmallLobby();
+    else
+      movingToTR();
   } else if (moving) {
     if (ifOnNextTile()) checkIfOnTruePos();
   } else if (ifTujuanStillOnStage()) {
@@ -136,10 +136,6 @@ void Visitor::doSaatPunyaTujuan() {
       acceptKeliling(2, 3);
     }
   }
-}
-
-void Visitor::doOnTujuan() {
-  // Rooms, desks and services come with the visits.
 }
 
 bool Visitor::ifTujuanStillOnStage() { return enterResort || (!destinationName.empty() && isDestinationOnList()); }
@@ -158,13 +154,9 @@ bool Visitor::ifSyaratTujuanOk() {
   Booth* b = destination.get() ? destination.booth : nullptr;
   if (!b) return false;
   if (b->akuLobby) {
-    // The lobby's line capacities come with the desk; a room of the held
-    // kind must exist.
-    if (!bookedRoom) {
-      const Value& free = std::as_const(parent_->rooms)[room_category];
-      return canBookedRoom && free.isList() && !free.empty();
-    }
-    return true;
+    auto* lobby = dynamic_cast<Lobby*>(b);
+    if (!bookedRoom) return canBookedRoom && lobby && lobby->checkQueue_in(this) && roomCategoryAda(room_category);
+    return lobby && lobby->checkQueue_out(this);
   }
   if (b->akuRoom) {
     if (siapMasukRoom) return false;
@@ -372,16 +364,6 @@ void Visitor::checkIfOnTruePos_dummy() {
   }
 }
 
-void Visitor::destinationArrivalTests() {
-  Booth* b = destination.booth;
-  if (!b) return;
-  if (b->akuLobby || b->minibooth) {
-    if (vtile == tpoint) arrivedAt();
-  } else if (onMAPof(*b)) {
-    arrivedAt();
-  }
-}
-
 // ---- Leaving a building through its door ------------------------------------------------
 
 void Visitor::keluarDariBooth() {
@@ -392,7 +374,7 @@ void Visitor::keluarDariBooth() {
   if (truePos) {
     goDoorBooth = adaDiTujuan = punyaTujuan = keliling = false;
     Booth* b = myob.get() ? myob.get() : destination.booth;
-    if (b) b->out(this);
+    if (b) b->out(nullptr);
     doorBooth = false;
     insideRoom = false;
     doorPoint.reset();

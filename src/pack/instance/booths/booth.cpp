@@ -272,11 +272,6 @@ void Booth::overrideRecord() {
   REC.set("customer", guest ? guest->guestId() : -1);
 }
 
-void Booth::out(MapGuest* guest) {
-  // The end of a visit comes with the guests' service.
-  (void)guest;
-}
-
 void Booth::enteringAnim() {
   if (auto* guest = dynamic_cast<LiveGuest*>(customer)) single = guest->guestSingle();
 }
@@ -293,10 +288,6 @@ void Booth::giveFirstPoint(const std::string& flag) {
 
 void Booth::acceptGoToTarget() {
   if (akuFacility) giveFirstPoint("goto_facility");
-}
-
-void Booth::initUsedTimer() {
-  // The service time of a customer comes with the guests' service.
 }
 
 // ---- Demolition and release ------------------------------------------------------
@@ -328,7 +319,11 @@ void Booth::destroy(bool fromPanel, bool fromConfirm) {
   // the visits).
   if (minibooth && !canDestroy && customer) {
     canceled = true;
-    out(dynamic_cast<MapGuest*>(customer));
+    auto* served = dynamic_cast<MapGuest*>(customer);
+    out(served);
+    callAwayQueue(served);
+  } else {
+    callAwayQueue(nullptr);
   }
   for (uint32_t i = 0; i < ROWS; ++i)
     for (uint32_t j = 0; j < COLS; ++j) {

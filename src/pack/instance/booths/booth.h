@@ -156,7 +156,7 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
     updatePathArea(cell, walkable);
   }
   virtual void roomSelimut() {}
-  virtual void out(MapGuest* guest);
+  virtual void out(MapGuest* guest = nullptr);
   virtual void boothStandby() {}
   virtual void removeTempBooked() {}
   virtual void overrideVars() {}
@@ -169,7 +169,9 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   virtual void outAnim(MapGuest* guest) { (void)guest; }
   virtual void enteringAnim();
   virtual void goActivity() {}
-  virtual void cekGoOutside() {}
+  // Without figures of its own the customer simply shows again
+  // (booth_service.cpp).
+  virtual void cekGoOutside();
   virtual void tambahArea(bool add) { (void)add; }
   virtual void areaShowing() {}
   virtual void areaSelectedShowing() {}
@@ -223,9 +225,28 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   void removingData() override;
   void removingAllBooth();
 
-  // ---- Service (the visits come with the guests) -------------------------
+  // ---- Service (booth_service.cpp) -----------------------------------------
+  // The working values of the last payment.
+  uint32_t total_pay = 0, total_tip = 0;
+  // Fixes the guest's price and appends it to the queue once.
+  void pushAntrian(MapGuest* guest);
+  // Takes the guest out of the queue (nothing when it is not there).
+  void popAntrian(MapGuest* guest);
+  // Admission of a facility's queued guest, or of a room's guest.
+  void entering0(MapGuest* guest);
+  // The customer stands on its spot: the service (or the stay) begins.
+  void entering();
+  // The end of a room's stay, after its guest checked out.
+  void removeBookingData();
+  // The customer's history entry.
+  void collectsVisit();
+  // The building goes: the guest just let out and every queued guest give
+  // their target up.
+  void callAwayQueue(MapGuest* served);
   // Works out the customer's service time again from its base.
   void initUsedTimer();
+  // The service time of a base time at a level with the two reductions.
+  static int32_t serviceTime(int32_t base, double persen, bool minimarket, uint32_t reduction);
 
   // ---- Opening hours (booth_hours.cpp) -------------------------------------
   uint32_t openTime() const { return _openTime; }

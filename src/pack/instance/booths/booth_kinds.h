@@ -56,9 +56,28 @@ class Lobby : public Booth {
   void out(MapGuest* guest) override;
   void dropUnclaimedQueue() override;
 
+  // ---- The desk (booth_lobby_desk.cpp) ----------------------------------------
+  // "in" for the check-in side, anything else for the check-out side.
+  bool checkFull(const std::string& side) const;
+  void checkDataQueue(const std::string& side, MapGuest* guest);
+  bool checkQueue_in(MapGuest* guest) const;
+  bool checkQueue_out(MapGuest* guest) const;
+  void addQueue(const std::string& side, MapGuest* guest);
+  void acceptPositionAntri_In(MapGuest* guest);
+  void acceptPositionAntri_Out(MapGuest* guest);
+  bool checkDilayani(MapGuest* guest) const;
+  void queueProccessIn(MapGuest* guest);
+  void queueProccessOut(MapGuest* guest);
+  void popMyAntrianAtLobby_in(int line);
+  void popMyAntrianAtLobby_out();
+  // A guest that leaves the map leaves its line and its bound count.
+  void forgetGuest(MapGuest* guest);
+
  private:
   // The lobby's own keys of its record.
   void writeOwnKeys(Value& rec) const;
+  // Every guest of a line takes the spot of its index, its flags follow.
+  void seatLine(std::vector<MapGuest*>& line, const std::vector<Point>& spots, Value& flags, bool moveUp);
 };
 
 // ---- Guest rooms (booth_rooms.cpp) --------------------------------------------------

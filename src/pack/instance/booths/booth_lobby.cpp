@@ -1,5 +1,5 @@
 // The lobby: its fixed place, entrance tiles, desk lines and record. The
-// desk's work with guests comes with the visits.
+// desk's work with guests is booth_lobby_desk.cpp.
 #include <algorithm>
 #include <utility>
 
@@ -80,7 +80,8 @@ void Lobby::hitungPosisiAntrian() {
   posisiAntrian.out.clear();
   for (int j = 0; j < 5; ++j) posisiAntrian.out.push_back(rumus::findTileCoord_point({r, c - 0.45 * j}, SIZE_, true));
   if (rec) return;
-  posisiAntrian.in_isi = Value::list({Value::list({0}), Value::list({0})});
+  // One flag for every spot of each line.
+  posisiAntrian.in_isi = Value::list({Value::list({0, 0, 0, 0}), Value::list({0, 0, 0, 0})});
   posisiAntrian.out_isi = Value::list({0, 0, 0, 0, 0});
 }
 
@@ -141,7 +142,8 @@ void Lobby::initRecVarsCreated() {
   queue.in_urut = placesFor(q["in"]["urut"]);
   queue.out = placesFor(q["out"]);
   queue.out_urut = placesFor(q["out"]["urut"]);
-  posisiAntrian.in_isi = r["in_isi"].isList() ? r["in_isi"].clone() : Value::list({Value::list({0}), Value::list({0})});
+  posisiAntrian.in_isi =
+      r["in_isi"].isList() ? r["in_isi"].clone() : Value::list({Value::list({0, 0, 0, 0}), Value::list({0, 0, 0, 0})});
   posisiAntrian.out_isi = r["out_isi"].isList() ? r["out_isi"].clone() : Value::list({0, 0, 0, 0, 0});
 }
 
@@ -157,6 +159,14 @@ void Lobby::cekBridgeVisitorRecord(MapGuest* guest, int32_t guestId) {
 
 void Lobby::dropUnclaimedQueue() {
   for (auto* line : {&queue.in[0], &queue.in[1], &queue.in_urut, &queue.out, &queue.out_urut}) dropEmpty(*line);
+  // A place nobody came back to leaves no gap: the guests behind it move up,
+  // so the head of each line stands at the desk again.
+  while (posisiAntrian.in_isi.size() < 2) posisiAntrian.in_isi.push(Value::list());
+  for (int l = 0; l < 2; ++l) {
+    seatLine(queue.in[static_cast<size_t>(l)], posisiAntrian.in[static_cast<size_t>(l)], posisiAntrian.in_isi.slot(l),
+             true);
+  }
+  seatLine(queue.out, posisiAntrian.out, posisiAntrian.out_isi, true);
 }
 
 void Lobby::acceptPurchaseUniform() {

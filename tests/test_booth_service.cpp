@@ -1,0 +1,319 @@
+// Service at a building with real guests: a whole visit walked, queued,
+// served, paid and left; the price fixed on joining and drawn at a stand;
+// the admission gap with one and two waiters; the service-time floor; the
+// history entry; a cancelled visit; guests that give a queue up; a room's
+// first and later entries.
+#include <set>
+
+#include "visit_fixture.h"
+
+namespace pq::guesttest {
+namespace {
+
+using Service = VisitGame;
+
+TEST_F(Service, AGuestWalksToTheGymQueuesIsServedPaysAndLeavesThroughADoor) {
+  Booth& g = gym();
+  Visitor& v = guestAt(2, 16, 14, 500);
+  const double resort = app().money, income = misc("Income");
+  app().speed_effect = 3;
+  v.sendTo(v.targetOf(&g));
+  ASSERT_TRUE(w->until([&] { return v.insideBooth; }, 3000)) << v.nama;
+  EXPECT_EQ(g.customer, &v);
+  EXPECT_FALSE(g.canDestroy);
+  ASSERT_TRUE(w->until([&] { return v.activityInBooth; }, 3000)) << v.nama;
+  EXPECT_FALSE(v.visible) << "hidden while the gym's figures show it";
+  const int32_t price = v.cost;
+  EXPECT_EQ(price, static_cast<int32_t>(g.booked_price));
+  ASSERT_TRUE(w->until([&] { return !v.insideBooth && !v.doorBooth; }, 6000)) << v.nama;
+
+  EXPECT_TRUE(v.visible);
+  EXPECT_EQ(g.used, 1u);
+  EXPECT_EQ(g.today_income, static_cast<uint32_t>(price));
+  EXPECT_EQ(v.money, 500 - price);
+  EXPECT_EQ(v.visual_money, 500 - price);
+  EXPECT_EQ(misc("Income") - income, price);
+  EXPECT_EQ(app().money - resort, price);
+  EXPECT_FALSE(g.booked);
+  EXPECT_EQ(g.customer, nullptr);
+  EXPECT_TRUE(g.visitor_antri.empty());
+  EXPECT_TRUE(g.canDestroy);
+  EXPECT_EQ(v.myob.get(), nullptr);
+  ASSERT_EQ(v.collects.size(), 1u);
+  EXPECT_EQ(std::as_const(v.collects)[0]["nama"].str(), g.name);
+  EXPECT_TRUE(g.outPoint.MAP.has(int(v.vtile.x), int(v.vtile.y))) << "let out on a door cell of the ring";
+}
+
+TEST_F(Service, ThePriceIsFixedOnJoiningAndAStandDrawsItWithinTheGuestsMoney) {
+  Booth& g = gym();
+  Visitor& v = guestAt(2, 17, 24, 500);
+  g.pushAntrian(&v);
+  g.pushAntrian(&v);
+  EXPECT_EQ(g.visitor_antri.size(), 1u) << "joined once";
+  const int32_t joined = v.cost;
+  g.booked_price += 40;  // a level upgrade while it waits
+  g.entering0(&v);
+  g.entering();
+  g.out(nullptr);
+  EXPECT_EQ(v.money, 500 - joined);
+
+  Booth& stand = w->build("Icecream", 17, 20);
+  ASSERT_EQ(stand.booked_price, 3u);
+  ASSERT_EQ(stand.max_price, 9u);
+  Visitor& rich = guestAt(2, 16, 20, 7);
+  std::set<int32_t> seen;
+  for (int i = 0; i < 300; ++i) {
+    stand.pushAntrian(&rich);
+    seen.insert(rich.cost);
+  }
+  EXPECT_EQ(*seen.begin(), 3);
+  EXPECT_EQ(*seen.rbegin(), 7) << "never above the guest's money";
+  Visitor& poor = guestAt(2, 16, 20, 3);
+  stand.pushAntrian(&poor);
+  EXPECT_EQ(poor.cost, 3);
+}
+
+// ---- The admission gap -------------------------------------------------------------------
+
+struct GapCase {
+  const char* name;
+  bool stand;
+  int waiters;
+  uint32_t speed;
+  int admittedOnFrame;
+};
+
+class AdmissionGap : public VisitGame, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(AdmissionGap, EveryWaitersTryCountsTheGapDown) {
+  const GapCase& c = GetParam();
+  app().speed_effect = c.speed;
+  Booth& b = c.stand ? w->build("Icecream", 17, 20) : gym();
+  std::vector<Visitor*> waiting;
+  for (int i = 0; i < c.waiters; ++i) {
+    Visitor& v = c.stand ? guestAt(2, 16, 20) : guestAt(2, 17, 24);
+    if (c.stand) {
+      v.newDestination(v.targetOf(&b));
+      b.pushAntrian(&v);
+      v.antriAtBoothStand = v.truePos = true;
+    } else {
+      queueAt(v, b);
+    }
+    waiting.push_back(&v);
+  }
+  // The previous customer has just left.
+  b.jeda_booked = c.stand ? 5 : 10;
+  int frame = 0;
+  while (!b.customer && frame < 40) {
+    w->frame();
+    ++frame;
+  }
+  EXPECT_EQ(frame, c.admittedOnFrame);
+  ASSERT_TRUE(b.customer);
+  EXPECT_EQ(b.jeda_booked, c.stand ? 5u : 10u) << "the gap starts again at admission";
+  int admitted = 0;
+  for (Visitor* v : waiting) admitted += v->memasuki ? 1 : 0;
+  EXPECT_EQ(admitted, 1) << "one guest at a time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiters, AdmissionGap,
+                         ::testing::Values(GapCase{"OneAtAFacility", false, 1, 1, 11},
+                                           GapCase{"TwoAtAFacility", false, 2, 1, 6},
+                                           GapCase{"OneAtAFacilityAtTopSpeed", false, 1, 5, 11},
+                                           GapCase{"OneAtAStandCountsSteps", true, 1, 5, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The service time ---------------------------------------------------------------------
+
+struct TimeCase {
+  const char* name;
+  const char* kind;
+  int guestKind;
+  uint32_t level;
+  bool upgrades;
+  int32_t price;  // a drawn price (minimarket), 0: none
+  int32_t ticks;
+};
+
+class ServiceTime : public VisitGame, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(ServiceTime, BaseLessLevelAndUpgradesWithAFloor) {
+  const TimeCase& c = GetParam();
+  Booth& b = w->build(c.kind, 19, 24);
+  b.level_ = c.level;
+  if (c.upgrades) {
+    b.acceptPurchaseUniform();
+    b.acceptPurchaseTreadmill();
+  }
+  Visitor& v = guestAt(c.guestKind, 17, 24, c.price ? c.price : 1000);
+  if (c.price) {
+    for (uint64_t s = 1; v.cost != c.price && s < 5000; ++s) {
+      seedRandom(s);
+      b.pushAntrian(&v);
+    }
+    ASSERT_EQ(v.cost, c.price);
+  } else {
+    b.pushAntrian(&v);
+  }
+  b.entering0(&v);
+  EXPECT_EQ(b.used_timer, c.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ServiceTime,
+    ::testing::Values(TimeCase{"StandBaseFourStaysFour", "Icecream", 4, 1, true, 0, 4},
+                      TimeCase{"StandBaseFourWithoutUpgrades", "Icecream", 4, 1, false, 0, 4},
+                      TimeCase{"StandBaseTenWithUpgradesFloorsAtFive", "Icecream", 25, 1, true, 0, 5},
+                      TimeCase{"IndiaRestoLevelThreeWithUpgrades", "IndiaResto", 1, 3, true, 0, 20},
+                      TimeCase{"JacuziWithoutStaffIgnoresUpgrades", "Jacuzi", 1, 3, true, 0, 20},
+                      TimeCase{"MinimarketCheapBuyTakesTenTicks", "Minimarket", 1, 1, false, 44, 10},
+                      TimeCase{"MinimarketShareOfTheBaseTime", "Minimarket", 1, 1, false, 45, 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- History and cancelling --------------------------------------------------------------------
+
+TEST_F(Service, AGuestServedTwiceInARowKeepsOneHistoryEntry) {
+  Booth& g = gym();
+  Booth& stand = w->build("Icecream", 17, 20);
+  Visitor& v = guestAt(2, 17, 24);
+  serve(v, g);
+  serve(v, g);
+  EXPECT_EQ(v.collects.size(), 1u);
+  EXPECT_EQ(g.used, 2u);
+  serve(v, stand);
+  serve(v, g);
+  ASSERT_EQ(v.collects.size(), 3u);
+  const Value& last = std::as_const(v.collects)[2];
+  EXPECT_EQ(last["nama"].str(), g.name);
+  EXPECT_EQ(last["jenis"].str(), "Gym");
+  EXPECT_EQ(last["counter"].num(), 5);
+  EXPECT_EQ(last["counter2"].num(), 10);
+}
+
+TEST_F(Service, ACancelledVisitCountsNothingAndPaysNothing) {
+  Booth& g = gym();
+  Visitor& v = guestAt(2, 17, 24, 500);
+  const double resort = app().money, rp = std::as_const(app().game)["totalRP"]["Facility"].num();
+  const uint32_t exp = g.expPoint;
+  g.pushAntrian(&v);
+  g.entering0(&v);
+  g.entering();
+  g.canceled = true;  // closing time right after admission
+  g.out(nullptr);
+  EXPECT_EQ(g.used, 0u);
+  EXPECT_EQ(g.today_income, 0u);
+  EXPECT_EQ(g.expPoint, exp);
+  EXPECT_EQ(std::as_const(app().game)["totalRP"]["Facility"].num(), rp);
+  EXPECT_EQ(v.money, 500);
+  EXPECT_EQ(app().money, resort);
+  EXPECT_TRUE(v.collects.empty());
+  EXPECT_FALSE(g.canceled);
+  EXPECT_FALSE(g.booked);
+  EXPECT_TRUE(g.visitor_antri.empty());
+  EXPECT_FALSE(v.insideBooth);
+}
+
+// ---- Giving a queue up -----------------------------------------------------------------------
+
+struct GiveUpCase {
+  const char* name;
+  void (*act)(VisitGame&, Booth&, Visitor&);
+};
+
+class GiveUp : public VisitGame, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GiveUp, TheGuestLeavesTheQueueAtOnceAndTheSaveKeepsNoId) {
+  Booth& g = gym();
+  Visitor& stays = guestAt(2, 17, 24);
+  Visitor& v = guestAt(2, 17, 24, 100);
+  g.booked = true;  // someone is inside, both wait
+  queueAt(stays, g);
+  queueAt(v, g);
+  const uint32_t id = v.id;
+  GetParam().act(*this, g, v);
+  ASSERT_EQ(g.visitor_antri.size(), 1u);
+  EXPECT_EQ(g.visitor_antri[0], &stays);
+  app().dispatch(Eventku::AUTO_SAVED);
+  for (const Value& saved : std::as_const(g.REC)["visitor_antri"]) EXPECT_NE(saved.num(), id);
+  app().dispatch(Eventku::END_SAVED);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, GiveUp,
+    ::testing::Values(GiveUpCase{"PriceAboveItsMoney",
+                                 [](VisitGame& t, Booth& g, Visitor& v) {
+                                   g.booked = false;
+                                   g.jeda_booked = 0;
+                                   g.booked_price = 200;
+                                   v.jeda_frame = 0;
+                                   EXPECT_FALSE(v.ifCanEnteringBooth());
+                                   EXPECT_FALSE(v.antriAtBooth);
+                                   EXPECT_TRUE(v.destinationName.empty());
+                                   (void)t;
+                                 }},
+                      GiveUpCase{"LostItsWay", [](VisitGame&, Booth&, Visitor& v) { v.destinationGakJadi(); }},
+                      GiveUpCase{"LeftTheMap", [](VisitGame&, Booth&, Visitor& v) { v.destroy(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Service, ADemolishedStandCallsItsCustomerAndEveryQueuedGuestAway) {
+  Booth& stand = w->build("Icecream", 17, 20);
+  Visitor& served = guestAt(2, 16, 20);
+  Visitor& waits = guestAt(2, 16, 20);
+  for (Visitor* v : {&served, &waits}) {
+    v->newDestination(v->targetOf(&stand));
+    stand.pushAntrian(v);
+    v->antriAtBoothStand = true;
+  }
+  stand.entering0(&served);
+  stand.entering();
+  const double resort = app().money;
+  stand.destroy();
+  for (Visitor* v : {&served, &waits}) {
+    EXPECT_FALSE(v->punyaTujuan) << v->name;
+    EXPECT_FALSE(v->antriAtBoothStand) << v->name;
+    EXPECT_FALSE(v->destination) << v->name;
+  }
+  EXPECT_FALSE(served.activityInBooth);
+  EXPECT_EQ(served.money, 1000) << "a cancelled service is not paid";
+  EXPECT_EQ(app().money, resort);
+}
+
+// ---- A room's entries ------------------------------------------------------------------------
+
+TEST_F(Service, OnlyARoomsFirstEntryCountsAUseAndTakesTheBill) {
+  Booth& room = w->build("Cottage", 22, 17);
+  Visitor& v = guestAt(2, 17, 24, 500);
+  v.room_category = "Cottage";
+  v.newDestination(v.targetOf(&room));
+  room.entering0(&v);
+  EXPECT_EQ(v.bookedRoom, &room);
+  EXPECT_TRUE(v.memasuki);
+  EXPECT_TRUE(v.istirahat);
+  EXPECT_EQ(v.istirahatTimer, 15u);
+  EXPECT_TRUE(std::as_const(m->rooms)["Cottage"].empty()) << "off the free list";
+  room.entering();
+  EXPECT_EQ(room.used, 1u);
+  EXPECT_EQ(v.room_stay, 1u) << "day 1: one night";
+  EXPECT_EQ(v.spending_temp, static_cast<int32_t>(room.booked_price));
+  EXPECT_EQ(v.money, 500 - v.spending_temp);
+  EXPECT_EQ(v.visual_money, 500) << "the shown money waits for the check-out";
+  EXPECT_TRUE(v.insideRoom);
+  room.out(nullptr);
+  EXPECT_TRUE(room.booked) << "still booked while the guest is out";
+  EXPECT_FALSE(v.insideRoom);
+
+  room.entering0(&v);
+  room.entering();
+  EXPECT_EQ(room.used, 1u);
+  EXPECT_EQ(v.money, 500 - v.spending_temp);
+  room.out(nullptr);
+  room.removeBookingData();
+  EXPECT_FALSE(room.booked);
+  EXPECT_EQ(room.customer, nullptr);
+  const Value& free = std::as_const(m->rooms)["Cottage"];
+  ASSERT_EQ(free.size(), 1u);
+  EXPECT_EQ(free[0].linked(), &room);
+}
+
+}  // namespace
+}  // namespace pq::guesttest
