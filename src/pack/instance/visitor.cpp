@@ -10,6 +10,7 @@
 #include "pack/eventku.h"
 #include "pack/instance/balon.h"
 #include "pack/instance/booths/booth.h"
+#include "pack/instance/car.h"
 #include "pack/instance/outer.h"
 #include "pack/instance/sampah.h"
 #include "pack/instance/tile.h"
@@ -340,6 +341,7 @@ void registerVisitorKinds() {
   MapKinds& k = mapKinds();
   k.visitor = [] { return std::make_shared<Visitor>(); };
   k.sampah = [] { return std::make_shared<Sampah>(); };
+  k.mobil = [] { return std::make_shared<Mobil>(); };
 }
 
 }  // namespace pq

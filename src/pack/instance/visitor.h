@@ -362,7 +362,8 @@ void registerVisitorKinds();
 
 class Stage;
 // Developer runs: during play the key G brings a guest (of the map's choice
-// of kind), P a passer-by, and K one guest of each kind in turn (1..29).
+// of kind), P a passer-by, K one guest of each kind in turn (1..29), B a car
+// or bus bringing guests and V a passing one.
 void installGuestSpawner(Stage& stage, Application& app);
 
 }  // namespace pq

@@ -1,5 +1,6 @@
-// Developer runs: keys that bring guests onto the map of a game in play, so
-// a scripted player can watch them (the arrivals come with later work).
+// Developer runs: keys that bring guests, cars and buses onto the map of a
+// game in play, so a scripted player can watch them (the arrivals come with
+// later work).
 #include <memory>
 
 #include "app/application.h"
@@ -25,6 +26,10 @@ void installGuestSpawner(Stage& stage, Application& app) {
     } else if (k.keyCode == 'K') {
       *nextKind = *nextKind % 29 + 1;
       m->creatingVisitor(*nextKind);
+    } else if (k.keyCode == 'B') {
+      m->newMobil(false);
+    } else if (k.keyCode == 'V') {
+      m->newMobil(true);
     }
   });
 }

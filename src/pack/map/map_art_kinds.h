@@ -43,6 +43,8 @@ struct MapArtKinds {
   // walks) and the janitor's room's work-area overlay (frame n: level n).
   const ClipKind* janitorClip = nullptr;
   const ClipKind* janitorArea = nullptr;
+  // Cars and buses: one frame per label ("Box_arah1", "Bus_arah-12", ...).
+  const ClipKind* mobilClip = nullptr;
 };
 
 MapArtKinds& mapArt();

@@ -2,6 +2,7 @@
 // builds and runs without it.
 #include "app/application.h"
 #include "art/booth_art.h"
+#include "art/car_art.h"
 #include "art/guest_art.h"
 #include "art/janitor_art.h"
 #include "art/map_art.h"
@@ -35,6 +36,7 @@ void useMapArt() {
   k.trashClip = &art::TrashClip();
   k.janitorClip = &art::JanitorClip();
   k.janitorArea = &art::JanitorAreaClip();
+  k.mobilClip = &art::MobilClip();
 }
 
 void buildMapFrameCaches(Application& app) {
