@@ -185,8 +185,10 @@ std::string linkName(const GuestTarget& t) { return t ? t.name : std::string(); 
 
 Value nameOrNull(const std::string& n) { return n.empty() ? Value() : Value(n); }
 
+// Compared as the element type: a guest's address as a MapGuest is not its
+// address as a Visitor.
 template <class T>
-bool holds(const std::vector<T*>& line, const void* who) {
+bool holds(const std::vector<T*>& line, std::type_identity_t<const T*> who) {
   for (T* g : line)
     if (g == who) return true;
   return false;
