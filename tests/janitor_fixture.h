@@ -30,12 +30,31 @@ class JanitorTest : public ::testing::Test {
   const Value& game() { return std::as_const(app().game); }
   double misc(const char* key) { return game()["MISC"][key].num(); }
 
-  // A finished room at (x, y) with the cells around it paved (half side
-  // `half`, the room's own cell left to the room).
-  JanitorRoom& room(int x = RX, int y = RY, int half = 3) {
+  // The saved game in a new world, as a player loading it would see it.
+  MapContainer& reload() {
+    w.reset();
+    w = std::make_unique<GuestWorld>(folder.path());
+    m = &w->load();
+    return *m;
+  }
+  // Saves as at the end of a day.
+  void save() {
+    app().SaveData();
+    ASSERT_FALSE(app().lastSaveFailed) << app().lastSaveError;
+  }
+  // The room of the game's first janitor's-room record.
+  JanitorRoom* firstRoom() { return game()["objects"]["JanitorRoom"][0]["ob"].as<JanitorRoom>(); }
+  // Paves the square around (x, y) but the cell itself.
+  void pave(int x, int y, int half) {
     for (int i = x - half; i <= x + half; ++i)
       for (int j = y - half; j <= y + half; ++j)
         if (i != x || j != y) m->creatingTile(i, j, 1);
+  }
+
+  // A finished room at (x, y) with the cells around it paved (half side
+  // `half`, the room's own cell left to the room).
+  JanitorRoom& room(int x = RX, int y = RY, int half = 3) {
+    pave(x, y, half);
     auto& b = dynamic_cast<JanitorRoom&>(w->build("JanitorRoom", x, y));
     return b;
   }
