@@ -268,5 +268,34 @@ TEST_F(GuestRecord, AnExitNameIsNotTrustedAfterTheLandGrew) {
   EXPECT_EQ(back->vtile, cell(8, 40));
 }
 
+TEST_F(GuestRecord, DamagedNamesInARecordAreDroppedNotFollowed) {
+  Visitor& v = guestAt(2, 17, 24);
+  app().SaveData();
+  Value r = recOf(v).clone();
+  r.set("id", 500);
+  r.set("jenis", 40);
+  r.set("room_category", "Penthouse");
+  r.set("canBookedRoom", true);
+  r.set("bookedRoom", "Cottage_77");
+  r.set("insideRoom", true);
+  r.set("myob", "Sauna_9");
+  r.set("destination", "Gym_42");
+  app().game.slot("visitors").push(r);
+  m->createObjectRecord_visitor(r);
+  Visitor* back = w->guestById(500);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->jenis, 1u);
+  EXPECT_EQ(back->room_category, "");
+  EXPECT_FALSE(back->canBookedRoom);
+  EXPECT_EQ(back->bookedRoom, nullptr);
+  EXPECT_FALSE(back->insideRoom);
+  EXPECT_FALSE(back->myob.get());
+  EXPECT_FALSE(back->destination);
+  // Its day goes on without writing a count for a kind that does not exist.
+  w->wake(*back);
+  for (int i = 0; i < 20; ++i) w->tick();
+  EXPECT_FALSE(std::as_const(app().game).has("Penthouse_booked"));
+}
+
 }  // namespace
 }  // namespace pq::guesttest

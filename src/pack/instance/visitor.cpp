@@ -120,11 +120,11 @@ void Visitor::creating(MapContainer& m, int kind, bool fromRecord, bool passerBy
   rec = fromRecord;
   if (fromRecord) kind = record["jenis"].i();
   const Value& rows = serbi().dataOb["Visitor"];
-  jenis = static_cast<uint32_t>(kind);
   if (kind < 1 || kind > 29) {
     trace("kind " + std::to_string(kind) + " is not a guest kind 1 to 29; it walks as kind 1");
     kind = 1;
   }
+  jenis = static_cast<uint32_t>(kind);
   REF = rows["Visitor" + std::to_string(kind)];
   const Value& ref = REF;
   maxMood = ref["MAX_MOOD"].num();

@@ -252,8 +252,16 @@ void Visitor::initRecVarsCreated(bool skip) {
   for (const Key& k : recordKeys())
     if (r.has(k.key)) setField(*this, k.field, r[k.key]);
   (void)savedMoney;
+  // The kind was checked at creation; the record's may be damaged.
+  if (jenis < 1 || jenis > 29) jenis = 1;
   setMood(mood);
   name = "visitor_" + std::to_string(id);
+  // A held room count names a room kind or nothing.
+  if (!room_category.empty() && room_category != "Cottage" && room_category != "Lodge") {
+    trace(name + ": held room kind \"" + room_category + "\" is not a room kind; it holds none");
+    room_category.clear();
+    canBookedRoom = false;
+  }
   if (r["tujuanList"].isList()) tujuanList = co::cloning(r["tujuanList"]);
   collects = r["collects"].isList() ? co::cloning(r["collects"]) : Value::list();
 
