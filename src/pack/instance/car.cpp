@@ -282,13 +282,12 @@ void Mobil::find_vtile() {
   Point cell = rumus::findTile(posisi.y, posisi.x, rumus::SIZE_);
   const int cx = static_cast<int>(cell.x), cy = static_cast<int>(cell.y);
   if (cellX_ != -1 && cx == cellX_ && cy == cellY_) return;
-  const bool first = cellX_ == -1;
   cellX_ = cx;
   cellY_ = cy;
   vtile = cell;
   nama = shortKey(cx, cy);
   updateDepth();
-  if (first) return;
+  // Each new cell (and the first) speeds it up.
   speed = std::min(speed + ACCELERATION, speedMax);
   speedX = speed * angleX;
   speedY = speed * angleY;
