@@ -10,6 +10,7 @@
 #include "app/live_objects.h"
 #include "pack/catalogue.h"
 #include "pack/eventku.h"
+#include "pack/instance/booths/booth_clips.h"
 #include "pack/instance/tile.h"
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
@@ -76,6 +77,7 @@ void Booth::callREF() {
   mouseEnabled = false;
   mouseChildren = false;
   reservedCheck(false);
+  addInsideClips(kind, *mclip);
   initClip();
 }
 

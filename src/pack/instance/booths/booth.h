@@ -156,6 +156,10 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
     updatePathArea(cell, walkable);
   }
   virtual void roomSelimut() {}
+  // The rooms' blanket on and off: the calls of their figure clips'
+  // frame scripts (booth_clips.h).
+  virtual void pakaiSelimut() {}
+  virtual void bukaSelimut() {}
   virtual void out(MapGuest* guest = nullptr);
   virtual void boothStandby() {}
   virtual void removeTempBooked() {}

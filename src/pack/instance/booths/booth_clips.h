@@ -29,9 +29,10 @@
 // segments: its frame n is the still pose of look n.
 //
 // Calls back into the building: the room clips' frame scripts call
-// GuestRoom::pakaiSelimut at the end of "center_to_sleep" / "duduk_to_sleep"
-// and GuestRoom::bukaSelimut on the first frame of "sleep_to_center"; the
-// golf and spa clips read `level_` of their building.
+// Booth::pakaiSelimut (virtual; the rooms override it) at the end of
+// "center_to_sleep" / "duduk_to_sleep" and Booth::bukaSelimut on the first
+// frame of "sleep_to_center"; the golf and spa clips read `level_` of their
+// building. These scripts belong to the kinds of insideClipKind.
 //
 // Fakes for tests: the classes below take any ClipKind, so a test can build
 // a small kind with the labels it needs and add it under the child's name.
@@ -45,6 +46,7 @@
 namespace pq {
 
 class Booth;
+struct InsideArt;
 
 // ---- Looks ------------------------------------------------------------------
 
@@ -75,8 +77,25 @@ bool atLabel(const Clip& clip, uint32_t look, const std::string& suffix);
 // The building whose art holds a clip (walking up the parents), or null.
 Booth* boothOf(const DisplayObject& clip);
 
-// ---- Guest clips (visitor1, visitor2) -----------------------------------------
+// ---- The clips -------------------------------------------------------------------
 
+// A clip inside a building's art. A clip made from one of the kinds of
+// insideClipKind draws its frames' cached pictures (a stopped clip may
+// still show an idle motion); a fake kind draws what its own art draws.
+class InsideClip : public Clip {
+ public:
+  explicit InsideClip(const ClipKind& kind);
+  Content content() const override;
+  void advanceFrame() override;
+  // `level_` of the building whose art holds the clip (1 when none).
+  uint32_t boothLevel() const;
+
+ private:
+  const InsideArt* art_ = nullptr;
+  uint64_t tick_ = 0;
+};
+
+// Guest clips (visitor1, visitor2).
 enum class GuestClipStyle {
   Room,        // Cottage, Lodge: init, standby, "none"; blanket scripts
   Facility,    // the walk-in facilities but golf, spa and the restaurants
@@ -85,7 +104,7 @@ enum class GuestClipStyle {
   Restaurant,  // Bar and the restaurants: still frames, anime() only
 };
 
-class BoothGuestClip : public Clip {
+class BoothGuestClip : public InsideClip {
  public:
   BoothGuestClip(const ClipKind& kind, GuestClipStyle style);
   GuestClipStyle style() const { return style_; }
@@ -94,12 +113,12 @@ class BoothGuestClip : public Clip {
   uint32_t jenis = 0;
 
   // Hides the clip and stops it on "stand" (golf: hides the ball too; spa:
-  // hides the towel too).
+  // hides the towel too; a restaurant clip only hides).
   void hiding();
   // As hiding; golf first sets up its ball.
   void init();
   // Plays from segmentLabel(jenis, segment) and shows the clip. A label the
-  // clip lacks leaves it where it is, hidden.
+  // clip lacks hides it and leaves its frame.
   void anime(const std::string& segment);
   // Restaurant clips: stops on frame `jenis` (the still pose) and shows.
   void anime();
@@ -108,20 +127,17 @@ class BoothGuestClip : public Clip {
 
   // The golf clip's ball, or null.
   class GolfBallClip* bola() const;
-
-  // Drawn pose of the current frame (set by the kinds that carry one).
-  Content content() const override;
+  // The spa's towel (the sibling `selimut`), or null.
+  class InsidePropClip* towel() const;
 
  private:
   GuestClipStyle style_;
 };
 
-// ---- Staff clips (employee) ---------------------------------------------------
-
-// Frames "stand", "anim" (serving) and, where the kind has it, "anim2" (a
-// short move ending on "stand"). Whether "anim" repeats or stops at its end
-// is the kind's frame scripts.
-class BoothStaffClip : public Clip {
+// Staff clips (employee): frames "stand", "anim" (serving) and, where the
+// kind has it, "anim2" (a short move ending on "stand"). Whether "anim"
+// repeats or stops at its end is the kind's frame scripts.
+class BoothStaffClip : public InsideClip {
  public:
   explicit BoothStaffClip(const ClipKind& kind);
   // Stops on "stand", hides.
@@ -130,23 +146,30 @@ class BoothStaffClip : public Clip {
   void anim();
   // Shows; plays "anim2" where the kind has it, else stops on "stand".
   void anim2();
-  Content content() const override;
 };
 
-// ---- The golf ball (bola, child of the golf visitor1) -------------------------
-
-// Frame "stand" and one swing per building level, "anim1".."anim3". Each
-// swing's last frame starts the swing of the building's current level again.
-class GolfBallClip : public Clip {
+// The golf ball (bola, child of the golf visitor1): frame "stand" and one
+// swing per building level, "anim1".."anim3". Each swing's last frame starts
+// the swing of the building's current level again.
+class GolfBallClip : public InsideClip {
  public:
   explicit GolfBallClip(const ClipKind& kind);
   void init();        // as hiding
   void hiding();      // hides, stops on "stand"
   void anime();       // animeAgain unless already on "anim" + level
   void animeAgain();  // plays "anim" + level, shows
-  // `level_` of the building whose art holds the ball (1 when none).
-  uint32_t boothLevel() const;
-  Content content() const override;
+};
+
+// Props: the rooms' blanket (frames "level_L_single", "level_L_double"), the
+// spa's towel (frame L), the ice-cream stand's shutter `tutup` and `clip`.
+class InsidePropClip : public InsideClip {
+ public:
+  explicit InsidePropClip(const ClipKind& kind);
+  // Stops on a frame (number or label) and shows.
+  void showing(int frame = 1);
+  void showing(const std::string& label);
+  // Hides, keeping the frame.
+  void hiding();
 };
 
 // ---- Finding and making them --------------------------------------------------
@@ -155,8 +178,8 @@ struct InsideClips {
   BoothGuestClip* visitor1 = nullptr;
   BoothGuestClip* visitor2 = nullptr;
   BoothStaffClip* employee = nullptr;
-  Clip* selimut = nullptr;  // rooms: the blanket ("level_L_single" / "level_L_double"); spa: the towel (frame L)
-  Clip* tutup = nullptr;    // the ice-cream stand's shutter
+  InsidePropClip* selimut = nullptr;  // rooms: the blanket; spa: the towel
+  InsidePropClip* tutup = nullptr;    // the ice-cream stand's shutter
   GolfBallClip* bola = nullptr;
 };
 InsideClips insideClips(const DisplayObject& art);
