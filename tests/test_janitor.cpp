@@ -191,5 +191,76 @@ TEST_F(JanitorStaff, TheWanderCellSearchEndsOnACellWithNoWayOut) {
   EXPECT_FALSE(j.randomTag.isRecord());
 }
 
+
+TEST_F(JanitorStaff, TheTreadmillRaisesTheMaximumForNewJanitorsAndThroughALoad) {
+  app().game.slot("EXTRA").set("treadmill", true);
+  JanitorRoom& r = room();
+  EXPECT_EQ(janitor(r).maxMood, 4);
+  EXPECT_EQ(janitor(r).mood, 4);
+  save();
+  reload();
+  EXPECT_EQ(janitor(*firstRoom()).maxMood, 4);
+}
+
+TEST_F(JanitorStaff, BuyingTheTreadmillLiftsStaminaPastTheMaximum) {
+  Janitor& j = janitor(room());
+  j.updateLevel();
+  j.updateLevel();
+  j.mood = j.maxMood;
+  ASSERT_EQ(j.maxMood, 5);
+  j.acceptPurchaseTreadmill();
+  EXPECT_EQ(j.maxMood, 6);
+  EXPECT_EQ(j.mood, 6.5);
+}
+
+TEST_F(JanitorStaff, TwoJanitorsHomeAsleepInOneEveningShowTheSleepNoticeOnce) {
+  JanitorRoom& r = room();
+  ASSERT_TRUE(r.upgrade());
+  ASSERT_TRUE(r.addJanitorExt(true));
+  size_t shown = 0;
+  for (size_t i = 0; i < 2; ++i) {
+    Janitor& j = janitor(r, i);
+    j.calculate_tick();
+    j.bubu = true;
+    const bool before = app().janitorBubu;
+    j.sampaiDiRoom();
+    if (!before && app().janitorBubu) ++shown;
+    EXPECT_EQ(j.dayBubu, static_cast<int32_t>(app().day));
+    EXPECT_TRUE(j.insideRoom);
+  }
+  EXPECT_EQ(shown, 1u);
+}
+
+TEST_F(JanitorStaff, AJanitorSavedWithATargetFindsItsPileAgainAndARestingOneWakesAtOnce) {
+  JanitorRoom& r = room();
+  ASSERT_TRUE(r.upgrade());
+  ASSERT_TRUE(r.addJanitorExt(true));
+  Janitor& a = janitor(r, 0);
+  Janitor& b = janitor(r, 1);
+  drop(RX + 2, RY + 2, 3);
+  ASSERT_TRUE(a.adaSampahOnArea());
+  a.punyaTarget = true;
+  a.insideRoom = a.adaDiTujuan = false;
+  b.istirahat = true;
+  b.istirahatTimer = 40;
+  b.mood = 0.5;
+  save();
+  reload();
+  JanitorRoom* back = firstRoom();
+  ASSERT_TRUE(back);
+  Janitor& a2 = janitor(*back, 0);
+  Janitor& b2 = janitor(*back, 1);
+  ASSERT_TRUE(a2.sampahTag.get());
+  EXPECT_EQ(a2.sampahTag.get(), m->map.tile(RX + 2, RY + 2)->sampah);
+  EXPECT_TRUE(a2.sampahTag.get()->onTarget);
+  EXPECT_EQ(a2.targetTag["tile"].text(), shortKey(RX + 2, RY + 2));
+  // The rest's countdown is not saved: the first tick in the room ends it.
+  ready(b2);
+  b2.activities();
+  EXPECT_FALSE(b2.istirahat);
+  EXPECT_EQ(b2.mood, b2.maxMood);
+  EXPECT_TRUE(b2.goDoorBooth);
+}
+
 }  // namespace
 }  // namespace pq::janitortest
