@@ -192,15 +192,18 @@ const std::vector<int>& looks2() {
   return v;
 }
 
-int staffPicture(Uniform u, StaffMove m, int step, int steps, Side side, bool mirror, double cutBelow) {
+int staffPicture(Uniform u, StaffMove m, int step, int steps, Side side, bool mirror, double cutBelow,
+                 double cutAbove) {
   std::string key = "s" + std::to_string(static_cast<int>(u)) + "/" + std::to_string(static_cast<int>(m)) + "/" +
                     std::to_string(step) + "/" + std::to_string(steps) + (side == Side::Back ? "b" : "f") +
-                    (mirror ? "m" : "") + (cutBelow < 1e8 ? "/" + std::to_string(std::lround(cutBelow * 10)) : "");
+                    (mirror ? "m" : "") + (cutBelow < 1e8 ? "/" + std::to_string(std::lround(cutBelow * 10)) : "") +
+                    (cutAbove > -1e8 ? "^" + std::to_string(std::lround(cutAbove * 10)) : "");
   return picture(key, [=](Painter& p) {
     p.save();
-    if (cutBelow < 1e8) {
+    if (cutBelow < 1e8 || cutAbove > -1e8) {
+      const double top = std::max(-80.0, cutAbove), bottom = std::min(20.0, cutBelow);
       p.newPath();
-      p.rect(-60, -80, 120, 80 + cutBelow);
+      p.rect(-60, top, 120, bottom - top);
       p.clipPath();
     }
     drawStaff(p, u, m, steps > 0 ? static_cast<double>(step) / steps : 0, side, mirror);

@@ -217,14 +217,21 @@ void golfBall(Builder& b, int level, int frames, Point hands) {
       p.stroke(0x2E2E36, 1.6);
     });
   };
-  auto ballAt = [](double height) {
-    return picture("ball/" + std::to_string(std::lround(height)), [height](Painter& p) {
-      softShadow(p, 0.5, 0.3, 2.2, 1.0, 0.3 * std::max(0.2, 1 - height / 70));
-      p.newPath();
-      p.circle(0, -1.3 - height, 1.3);
-      p.fill(WHITE, 1, true);
-      p.stroke(0x9A9A9A, 0.4);
-    });
+  // The ball at a height over its shadow; in flight, a faint trail behind.
+  auto ballAt = [](double height, double rise = 0) {
+    return picture("ball/" + std::to_string(std::lround(height)) + "/" + std::to_string(std::lround(rise)),
+                   [height, rise](Painter& p) {
+                     softShadow(p, 0.5, 0.3, 2.4, 1.1, 0.32 * std::max(0.25, 1 - height / 70));
+                     for (int k = 1; k <= 3 && height > 0; ++k) {
+                       p.newPath();
+                       p.circle(k * 2.6, -1.6 - height + rise * k * 0.5, 1.2 - k * 0.25);
+                       p.fill(WHITE, 0.5 - k * 0.12);
+                     }
+                     p.newPath();
+                     p.circle(0, -1.6 - height, 1.6);
+                     p.fill(WHITE, 1, true);
+                     p.stroke(0x7A7A7A, 0.5);
+                   });
   };
   b.label("anim" + std::to_string(level));
   // Back, down through the ball, and the follow-through.
@@ -237,7 +244,8 @@ void golfBall(Builder& b, int level, int frames, Point hands) {
   for (int k = 0; k < flight; ++k) {
     double t = static_cast<double>(k + 1) / flight;
     Point at{tee.x + (land[level].x - tee.x) * t, tee.y + (land[level].y - tee.y) * t};
-    b.add(ballAt(4 * high[level] * t * (1 - t)), at);
+    double h = 4 * high[level] * t * (1 - t), dh = 4 * high[level] * (1 - 2 * t) / flight;
+    b.add(ballAt(h, dh), at);
   }
   Point stop = {land[level].x + (level == 3 ? 0 : 6), land[level].y - (level == 3 ? 0 : 2)};
   for (int k = 0; k < roll; ++k) {

@@ -109,6 +109,9 @@ enum class StaffMove { Stand, Serve, Wave, Reach, Bow, Walk };
 // A staff member standing (feet at the origin), facing front or back,
 // mirrored or not, at step t (0..1) of a move (Walk: of the walk cycle).
 void drawStaff(Painter& p, Uniform u, StaffMove m, double t, Side side, bool mirror);
-int staffPicture(Uniform u, StaffMove m, int step, int steps, Side side, bool mirror, double cutBelow = 1e9);
+// `cutBelow`, `cutAbove`: only what lies between these heights of the
+// figure's own space is drawn (a counter in front, a roof's brim above).
+int staffPicture(Uniform u, StaffMove m, int step, int steps, Side side, bool mirror, double cutBelow = 1e9,
+                 double cutAbove = -1e9);
 
 }  // namespace pq::art::inside

@@ -41,7 +41,7 @@ int total(const std::vector<Leg>& legs) {
 
 void medicalClips() {
   const Point c = pt(1.5, 1.5);
-  const Point desk = pt(2.3, 0.78), bedSide = pt(1.4, 2.35), bed = pt(1.88, 2.42, 8);
+  const Point desk = pt(2.32, 0.82), bedSide = pt(1.4, 2.35), bed = pt(1.88, 2.42, 8);
   {
     Builder b("vcustomer1_medical_342");
     b.standFrame();
@@ -49,7 +49,7 @@ void medicalClips() {
     for (int look : looks1()) {
       // To the doctor's desk for a word, then onto the bed (119 frames).
       b.label(lookLabel(look, "center_to_place"));
-      std::vector<Leg> in = {{desk, first ? 11 : 12, 60, Side::Back, true}, {bedSide, 40}};
+      std::vector<Leg> in = {{desk, first ? 11 : 12, 60, Side::Front, false}, {bedSide, 40}};
       Point at = route(b, look, c, in);
       b.add(guestPicture({look, Pose::Lie, 1, Side::Front, true, 0.86}), bed, (first ? 118 : 119) - total(in) - 1);
       (void)at;
@@ -95,7 +95,7 @@ void medicalClips() {
     // The nurse: serving walks to the bed and back (frames 2..160, again and
     // again); after a guest a wave (161..174), then standing by the desk.
     Builder b("emp_medical_335");
-    const Point post = pt(2.05, 0.95), side = pt(1.38, 2.05);
+    const Point post = pt(1.8, 0.36), side = pt(1.38, 2.05);
     b.label("stand");
     b.add(staffPicture(Uniform::Nurse, StaffMove::Stand, 0, 0, Side::Front, true), post);
     b.cue(InsideCue::Stop);
@@ -207,7 +207,7 @@ void minimarketClips() {
 
 void spaClips() {
   const Point c = pt(1.5, 0.5);
-  const Point tableSide = pt(1.18, 1.2), table = pt(1.18, 1.57, 10.5);
+  const Point tableSide = pt(1.28, 1.2), table = pt(1.3, 1.57, 10.5);
   {
     Builder b("vcustomer1_spa_357");
     b.standFrame();
@@ -260,16 +260,17 @@ void spaClips() {
   }
   {
     // The masseuse: kneading (2..16, holding the last), a bow (17..29).
+    // She stands at the table's near side, by the guest's feet.
     Builder b("EmployeeSpa_352");
-    const Point post = pt(1.05, 1.2);
+    const Point post = pt(1.8, 0.8), work = pt(1.74, 1.24);
     b.label("stand");
     b.add(staffPicture(Uniform::Masseuse, StaffMove::Stand, 0, 0, Side::Back, false), post);
     b.cue(InsideCue::Stop);
     b.label("anim");
     for (int k = 0; k < 14; ++k)
-      b.add(staffPicture(Uniform::Masseuse, StaffMove::Walk, (k / 2) % 8, 8, Side::Back, false),
-            {post.x + 6 * k / 14.0, post.y + 3 * k / 14.0});
-    InsideFrame knead{staffPicture(Uniform::Masseuse, StaffMove::Reach, 0, 8, Side::Back, false), {post.x + 6, post.y + 3}};
+      b.add(staffPicture(Uniform::Masseuse, StaffMove::Walk, (k / 2) % 8, 8, Side::Back, true),
+            {post.x + (work.x - post.x) * k / 14.0, post.y + (work.y - post.y) * k / 14.0});
+    InsideFrame knead{staffPicture(Uniform::Masseuse, StaffMove::Reach, 0, 8, Side::Back, false), work};
     for (int k = 1; k < 8; ++k) knead.more.push_back(staffPicture(Uniform::Masseuse, StaffMove::Reach, k, 8, Side::Back, false));
     knead.hold = 3;
     b.add(knead);
@@ -286,7 +287,7 @@ void spaClips() {
     const Color colors[3] = {WHITE, 0xF7C6D9, 0xBFE6DE};
     for (int level = 1; level <= 3; ++level) {
       b.add(picture("spaTowel/" + std::to_string(level), [c = colors[level - 1]](Painter& p) {
-              const double i0 = 0.98, i1 = 1.56, j0 = 1.4, j1 = 1.75, z0 = 10.4, z1 = 12.4;
+              const double i0 = 1.1, i1 = 1.6, j0 = 1.4, j1 = 1.75, z0 = 10.4, z1 = 11.8;
               isoBox(p, i0, j0 - 0.01, i1, j1 + 0.01, z0, z1, c);
               for (double i = i0 + 0.08; i < i1; i += 0.12) {
                 Point a = bp(i, j0, z1), e = bp(i, j1, z1);
@@ -301,9 +302,9 @@ void spaClips() {
     }
     keep(b.finish());
   }
-  children("Spa", {{"employee", "EmployeeSpa_352", ""},
-                   {"visitor1", "vcustomer1_spa_357", ""},
+  children("Spa", {{"visitor1", "vcustomer1_spa_357", ""},
                    {"selimut", "booth_selimutSpa_359", ""},
+                   {"employee", "EmployeeSpa_352", ""},
                    {"visitor2", "vcustomer2_spa_356", ""}});
 }
 

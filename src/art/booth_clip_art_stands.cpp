@@ -9,11 +9,13 @@ namespace pq::art::inside {
 namespace {
 
 // A vendor who only shows or hides: standing, busy at the cart.
-void vendorClip(const std::string& name, Uniform u, Point at, Side side, bool mirror, double cut) {
+void vendorClip(const std::string& name, Uniform u, Point at, Side side, bool mirror, double cut,
+                double cutAbove = -1e9) {
   Builder b(name);
   b.label("stand");
-  InsideFrame f{staffPicture(u, StaffMove::Serve, 0, 16, side, mirror, cut), at};
-  for (int k = 1; k < 16; ++k) f.more.push_back(staffPicture(u, StaffMove::Serve, k, 16, side, mirror, cut));
+  InsideFrame f{staffPicture(u, StaffMove::Serve, 0, 16, side, mirror, cut, cutAbove), at};
+  for (int k = 1; k < 16; ++k)
+    f.more.push_back(staffPicture(u, StaffMove::Serve, k, 16, side, mirror, cut, cutAbove));
   f.hold = 3;
   b.add(f);
   b.cue(InsideCue::Stop);
@@ -26,7 +28,8 @@ void buildStands() {
   // Behind the cart, toward the back corner: head and shoulders over it.
   vendorClip("employeeHotdog", Uniform::Vendor, pt(0.16, 0.84), Side::Front, true, -15.5);
   children("Hotdog", {{"employee", "employeeHotdog", ""}});
-  vendorClip("employeeTaco", Uniform::Chef, pt(0.16, 0.84), Side::Front, true, -15.5);
+  // The taco cook in the stall under the sombrero's brim.
+  vendorClip("employeeTaco", Uniform::Vendor, pt(0.36, 0.46), Side::Front, true, -12.4, -19.5);
   children("Taco", {{"employee", "employeeTaco", ""}});
 
   // The gift shop: "anim" (a sale) to frame 6, "anim2" (a wave) to 12.
