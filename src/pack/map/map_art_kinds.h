@@ -31,6 +31,9 @@ struct MapArtKinds {
   std::function<const ClipKind*(int n)> buildProgressDecor;
   const ClipKind* buildSmoke = nullptr;
   const ClipKind* lobbyNotif = nullptr;
+  // A room's reserved sign and its picture (frame n: guest kind n).
+  const ClipKind* roomReserved = nullptr;
+  const ClipKind* roomReservedPic = nullptr;
   // Guests: the body of a guest kind (walk_front, walk_back, stand_front,
   // stand_back), its ground ring and hover marker, the thought balloon (a
   // frame label per balloon kind) and the trash piles (frames 1..3).

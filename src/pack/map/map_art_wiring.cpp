@@ -6,6 +6,7 @@
 #include "art/guest_art.h"
 #include "art/janitor_art.h"
 #include "art/map_art.h"
+#include "art/room_sign_art.h"
 #include "pack/map/map_art_kinds.h"
 
 namespace pq {
@@ -29,6 +30,8 @@ void useMapArt() {
   k.buildProgressDecor = [](int n) { return &art::BuildProgressDecor(n); };
   k.buildSmoke = &art::BuildSmoke();
   k.lobbyNotif = &art::LobbyNotif();
+  k.roomReserved = &art::RoomReservedSign();
+  k.roomReservedPic = &art::RoomReservedPic();
   k.visitorClip = [](int kind) { return &art::VisitorClip(kind); };
   k.visitorGround = &art::VisitorGround();
   k.visitorOnFocus = &art::VisitorOnFocus();

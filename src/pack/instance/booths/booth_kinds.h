@@ -82,6 +82,12 @@ class Lobby : public Booth {
 
 // ---- Guest rooms (booth_rooms.cpp) --------------------------------------------------
 
+// A room: free, held for a checked-in guest on its way (`temp_booked`),
+// booked for that guest's stay, free again after its check-out. While the
+// guest is inside, its figure clips `visitor1` (and a couple's partner
+// `visitor2`) in the art stand in for it: sit, lie down, sleep under the
+// blanket `selimut`, wake and walk out; the guest calls in once per tick or
+// step and the room acts on figure 1's current label.
 class GuestRoom : public Booth {
  public:
   bool sleeping = false;
@@ -90,17 +96,53 @@ class GuestRoom : public Booth {
   bool anime_bubu = false;
   bool wake = false;
   int32_t startBubu = -1;
+  // The customer's guest kind (the reserved sign's frame) and the looks of
+  // the two figures.
+  uint32_t guestKind = 0, look1 = 0, look2 = 0;
+  std::string label1;  // the last label read from figure 1
 
+  // The reserved sign, shown while the guest is out; its picture `pic`
+  // shows frame n for guest kind n. (The blanket and the figures are the
+  // art's inside clips.)
+  ClipPtr reserved;
+  ClipPtr pic;
+
+  void initClip() override;
   void overrideVars() override;
   void temp_record() override;
   void overrideRecord() override;
   void initRecVarsCreated() override;
   void removeTempBooked() override;
+  void reservedCheck(bool show = true) override;
+  void enteringAnim() override;
+  // The guest's calls while it rests or sleeps inside, and when it wakes.
+  void checkDuduk();
+  void ditidurkan();
+  // Figure 1's frame scripts: the end of a lie-down, the start of waking.
+  void pakaiSelimut() override;
+  void bukaSelimut() override;
+  void goActivity() override;
+  void cekGoOutside() override;
+  void boothStandby() override;
   bool roomSleeping() override;
+  void roomSelimut() override;
+  void bridgeContinue() override;
   void acceptGoToTarget() override;
 
  protected:
   void initRoom(const std::string& kind, std::vector<Point> targets, uint32_t centre);
+
+ private:
+  // Takes the customer: its single flag, kind and the figures' looks.
+  void takeGuest();
+  // The reserved sign, made on first use.
+  void ensureSign();
+  // Plays a segment on figure 1, and on figure 2 for a couple.
+  void playFigures(const std::string& segment);
+  // Figure 1's current label is "v" + its look + the suffix.
+  bool figureAt(const char* suffix);
+  bool figureAtCenter() { return figureAt("_center1") || figureAt("_center2"); }
+  void refreshTint() { changeColor(onSelected, onOver); }
 };
 
 class Cottage : public GuestRoom {
