@@ -242,24 +242,27 @@ void lobbyArt(Painter& p, int level) {
     p.stroke(0x9A9A9A, 0.4);
     flower(p, v.x, v.y - 5.5, 1.8, FLOWER_RED, FLOWER_YELLOW);
   }
-  // Velvet ropes keep the two check-in lines apart.
-  if (level == 3) {
+  // A rope on two posts keeps the two check-in lines apart: jute on wood,
+  // then teal on white, then velvet on gold.
+  {
+    const uint32_t post = level == 1 ? 0x8A5A2E : level == 2 ? 0xE8EEF0 : GOLD;
+    const uint32_t rope = level == 1 ? 0xD9B77A : level == 2 ? TEAL : 0xA8202A;
     for (double i : {3.3, 3.95}) {
       Point g = bp(i, 1.0), t = bp(i, 1.0, 9);
       p.newPath();
       p.moveTo(g.x, g.y);
       p.lineTo(t.x, t.y);
-      p.stroke(shade(GOLD, -0.3), 1.6);
-      p.stroke(GOLD, 0.9);
+      p.stroke(shade(post, -0.3), 1.6);
+      p.stroke(post, 0.9);
       p.newPath();
       p.circle(t.x, t.y - 0.8, 1.2);
-      p.fill(GOLD);
+      p.fill(post);
     }
     Point a = bp(3.3, 1.0, 8), b = bp(3.95, 1.0, 8), m = bp(3.62, 1.0, 4.5);
     p.newPath();
     p.moveTo(a.x, a.y);
     p.quadTo(m.x, m.y, b.x, b.y);
-    p.stroke(0xA8202A, 1.2);
+    p.stroke(rope, 1.2);
   }
   pottedPlant(p, 2.6, 0.3, level == 1 ? 0.9 : 1.1, level == 3 ? 0xF4F1EA : TERRACOTTA);
 }
