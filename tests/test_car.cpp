@@ -289,16 +289,47 @@ TEST_F(Cars, ACarSavedAtItsStopComesBackThereWithItsPassengersOnBoard) {
   EXPECT_FALSE(bus->penumpang);
 }
 
-TEST_F(Cars, ADamagedRecordKeepsTheCarOnItsOwnRoad) {
-  Value r = Value::record({{"jenis", "Lorry"}, {"id", 9}, {"io", 7}, {"dummy", true}});
+// A damaged car record: what is wrong in it, the record's entries.
+struct DamagedCase {
+  const char* name;
+  std::vector<std::pair<const char*, Value>> entries;
+};
+
+class DamagedCar : public Cars, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Whatever is wrong, the car keeps to its road, lets at most its seats out,
+// leaves by its exit and frees its place in the counters.
+TEST_P(DamagedCar, DrivesItsRoadAndLeaves) {
+  Value r = Value::record({{"jenis", "Box"}, {"id", 9}, {"io", 1}, {"dummy", true}});
+  for (const auto& [k, v] : GetParam().entries) r.set(k, v);
   app().game.slot("objects").slot("Mobil").push(r);
   m->createObjectRecord_Mobil(r);
   Mobil* c = lastCar();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->jenis, "Box");
-  EXPECT_EQ(c->io, 1);
-  EXPECT_EQ(c->posisi, rumus::findTileCoord_point(c->ptile, 24, true));
+  EXPECT_EQ(c->io, c->dummy ? 1 : 0);
+  EXPECT_LE(c->jumlahV, 4u);
+  EXPECT_GE(c->speedMax, 7);
+  const uint32_t made = app().bus_dummy + app().bus_bonus;
+  ASSERT_EQ(made, 1u);
+  ASSERT_TRUE(w->until([&] { return carRecords().empty(); }, 4000));
+  EXPECT_LE(carGuests(), 4u);
+  EXPECT_EQ(app().bus_dummy + app().bus_bonus, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedCar,
+    ::testing::Values(
+        DamagedCase{"UnknownKindAndLane", {{"jenis", "Lorry"}, {"io", 7}}},
+        DamagedCase{"PositionOffTheRoad", {{"posisi", Value::point(99999, 5)}, {"moving", true}}},
+        DamagedCase{"GoalOffTheRoad",
+                    {{"posisi", Value::point(408, -300)}, {"moving", true}, {"gopoint", Value::point(-4000, 9000)}}},
+        DamagedCase{"NoTopSpeed", {{"speedMax", 0}, {"speed", 0}}},
+        DamagedCase{"StandingOnNoGoal", {{"truePos", true}}},
+        DamagedCase{"MorePassengersThanSeats",
+                    {{"dummy", false}, {"io", 0}, {"jumlahV", 50}, {"udahStop", true}, {"penumpang", true},
+                     {"truePos", true}, {"posisi", Value::point(360, -300)}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pq::guesttest

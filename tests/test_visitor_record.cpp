@@ -4,6 +4,7 @@
 // dropped instead of left dangling.
 #include <set>
 
+#include "pack/rumus.h"
 #include "visitor_fixture.h"
 
 namespace pq::guesttest {
@@ -280,6 +281,7 @@ TEST_F(GuestRecord, DamagedNamesInARecordAreDroppedNotFollowed) {
   r.set("insideRoom", true);
   r.set("myob", "Sauna_9");
   r.set("destination", "Gym_42");
+  r.set("posisi", Value::point(1e12, -5));
   app().game.slot("visitors").push(r);
   m->createObjectRecord_visitor(r);
   Visitor* back = w->guestById(500);
@@ -291,6 +293,8 @@ TEST_F(GuestRecord, DamagedNamesInARecordAreDroppedNotFollowed) {
   EXPECT_FALSE(back->insideRoom);
   EXPECT_FALSE(back->myob.get());
   EXPECT_FALSE(back->destination);
+  EXPECT_EQ(back->vtile, cell(17, 24));
+  EXPECT_EQ(back->posisi, rumus::findTileCoord_point(cell(17, 24), 24, true)) << "on its cell's centre";
   // Its day goes on without writing a count for a kind that does not exist.
   w->wake(*back);
   for (int i = 0; i < 20; ++i) w->tick();

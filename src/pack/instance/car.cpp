@@ -32,6 +32,14 @@ std::optional<Point> pointOf(const Value& v) {
 
 Point centreOf(Point cell) { return rumus::findTileCoord_point(cell, rumus::SIZE_, true); }
 
+// A screen position within half a cell of the straight road from a to b
+// (false for positions that are not numbers).
+bool onRoad(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+  return co::distPos(p.x, p.y, a.x + t * dx, a.y + t * dy) <= rumus::SIZE_ / 2;
+}
+
 }  // namespace
 
 uint32_t Mobil::passengerCap(const std::string& kind, double popularity) {
@@ -108,17 +116,32 @@ void Mobil::creating(MapContainer& m, const std::string& kind, bool fromRecord, 
       io = dummy ? 1 : 0;
     }
     if (jenis_spcVisitor < 25 || jenis_spcVisitor > 29) jenis_spcVisitor = 0;
+    // Values a car never has: drawn or set again, so that it drives on and
+    // frees its place in the counters.
+    const uint32_t seats = jenis == "Bus" ? 8 : 4;
+    if (jumlahV < 1 || jumlahV > seats || (jenis_spcVisitor && jumlahV != 1)) {
+      trace("saved car with " + std::to_string(jumlahV) + " passengers; it carries 1");
+      jumlahV = 1;
+    }
     if (jumlah_turun > jumlahV) jumlah_turun = jumlahV;
+    if (!(speedMax >= 7 && speedMax <= 10)) speedMax = co::randomRange(7, 10);
+    if (!(speed >= 2 && speed <= speedMax)) speed = 2;
     if (!dummy) stop_point = STOP;
     specialVisitor = jenis_spcVisitor > 0;
     routeCells();
     std::optional<Point> at = pointOf(r["posisi"]);
+    if (at && !onRoad(*at, centreOf(ptile), centreOf(outer_point))) at.reset();
     if (!at) {
-      trace("saved car without a position; it starts at its lane's entry");
+      trace("saved car without a position on its road; it starts at its lane's entry");
       vtile = ptile;
       moving = truePos = false;
     }
     posisi = at.value_or(centreOf(ptile));
+    // A goal off the road is chosen again; standing on a goal means leaving
+    // or letting passengers out.
+    if (moving && !onRoad(gopoint, centreOf(ptile), centreOf(outer_point))) moving = false;
+    if (truePos && !movingOut && !(udahStop && penumpang)) truePos = moving = false;
+    if (moving) aimAt(gopoint);
   } else {
     Value& game = main->game;
     id = std::as_const(game)["ID"]["Mobil"].u32();
@@ -248,12 +271,7 @@ void Mobil::movingStep() {
   if (truePos) return;
   if (!moving) {
     gtpoint = dummy || udahStop ? outer_point : stop_point;
-    gopoint = centreOf(gtpoint);
-    angle = co::angleF(gopoint.x, gopoint.y, posisi.x, posisi.y);
-    angleX = co::angleFx(angle);
-    angleY = co::angleFy(angle);
-    speedX = speed * angleX;
-    speedY = speed * angleY;
+    aimAt(centreOf(gtpoint));
     moving = true;
     return;
   }
@@ -276,6 +294,15 @@ void Mobil::movingStep() {
     stopCountdown = 2;
     main->PlaySound("klakson");
   }
+}
+
+void Mobil::aimAt(Point goal) {
+  gopoint = goal;
+  angle = co::angleF(gopoint.x, gopoint.y, posisi.x, posisi.y);
+  angleX = co::angleFx(angle);
+  angleY = co::angleFy(angle);
+  speedX = speed * angleX;
+  speedY = speed * angleY;
 }
 
 void Mobil::find_vtile() {

@@ -82,6 +82,8 @@ class Mobil : public Clip, public MapCar {
   // The keys a save refreshes (and a new record starts with).
   void writeMotion();
   void routeCells();
+  // Heads for a screen point: `gopoint`, the angle and the speed vector.
+  void aimAt(Point goal);
   void find_vtile();
   void updateDepth();
   void letOneOut();

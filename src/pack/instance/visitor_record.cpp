@@ -1,6 +1,7 @@
 // A guest's record in `visitors`: the keys of a new guest, the refresh at
 // each save, and the restore with its links to buildings, rooms and lobby
 // lines looked up again (and dropped when they are gone).
+#include <cmath>
 #include <cstdio>
 #include <variant>
 
@@ -12,6 +13,7 @@
 #include "pack/instance/outer.h"
 #include "pack/instance/tile.h"
 #include "pack/instance/visitor.h"
+#include "pack/rumus.h"
 
 namespace pq {
 
@@ -143,6 +145,13 @@ const std::vector<Key>& recordKeys() {
 constexpr const char* kLinks[] = {"destination", "temp_destination", "bookedRoom", "myob"};
 
 Value pointValue(Point p) { return Value::point(p.x, p.y); }
+
+// A screen position within a cell's reach of the cell's centre (false for
+// positions that are not numbers).
+bool nearCell(Point pos, Point cell) {
+  Point c = rumus::findTileCoord_point(cell, rumus::SIZE_, true);
+  return std::fabs(pos.x - c.x) <= rumus::SIZE_ * 2 && std::fabs(pos.y - c.y) <= rumus::SIZE_;
+}
 
 Value fieldValue(const Visitor& v, const Field& f) {
   return std::visit(
@@ -278,7 +287,8 @@ void Visitor::initRecVarsCreated(bool skip) {
     trace(name + ": saved cell is not on the map; it stands at its gate");
     vtile = ptile;
     coordinatePosition(false);
-  } else if (!r["posisi"].isPoint()) {
+  } else if (!r["posisi"].isPoint() || !nearCell(posisi, vtile)) {
+    if (r["posisi"].isPoint()) trace(name + ": saved position is off its cell; it stands on the cell's centre");
     coordinatePosition(false);
   }
   // The wander tile is the path tile of its cell.
