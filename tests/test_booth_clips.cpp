@@ -307,6 +307,43 @@ TEST(JacuzziClips, TheBathLeftAloneRepeatsWithoutEnd) {
   EXPECT_GE(returns, 10);
 }
 
+// ---- Drawing ---------------------------------------------------------------------
+
+TEST(InsideClipDrawing, AFrameShowsItsCachedPictureWhereItStandsAndRestingFramesKeepMoving) {
+  const double old = DisplayObject::renderScale();
+  DisplayObject::setRenderScale(2);
+  Building b("Sauna");
+  BoothGuestClip& v1 = *b.clips.visitor1;
+  const art::InsideLayout* l = art::insideLayout(v1.kind().name());
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(v1.content().bitmap, nullptr);  // "stand" draws nothing
+  v1.jenis = 12;
+  v1.anime("center_to_duduk");
+  for (int f = 0; f < 3; ++f) v1.advanceFrame();
+  const int frame = v1.currentFrame();
+  const int pic = l->pictureAt(frame, 1, 0);
+  ASSERT_GT(pic, 0);
+  const Content want = l->pictures->frameContent(pic);
+  const Content got = v1.content();
+  EXPECT_EQ(got.bitmap, want.bitmap);  // the shared cache, not a copy
+  EXPECT_DOUBLE_EQ(got.origin.x, want.origin.x + l->frame[frame - 1].at.x);
+  EXPECT_DOUBLE_EQ(got.origin.y, want.origin.y + l->frame[frame - 1].at.y);
+  // Seated in the steam, stopped: the picture still changes.
+  runUntilStopped(v1);
+  ASSERT_TRUE(atLabel(v1, 12, "_duduk"));
+  const int rest = v1.currentFrame();
+  const BitmapData* first = v1.content().bitmap;
+  bool changed = false;
+  for (int f = 0; f < 60 && !changed; ++f) {
+    v1.advanceFrame();
+    changed = v1.content().bitmap != first;
+  }
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(v1.currentFrame(), rest);
+  EXPECT_FALSE(v1.isPlaying());
+  DisplayObject::setRenderScale(old);
+}
+
 // ---- Staff -------------------------------------------------------------------------
 
 struct StaffCase {
