@@ -74,6 +74,18 @@ class GuestWorld {
 
   Application& app() { return game.app(); }
   MapContainer& map() { return game.map(); }
+  // The game's own art from now on: a fresh game object that builds its
+  // frame caches from it, for pictures of what a player sees. Call before
+  // start().
+  void useGameArt(const std::string& folder) {
+    useMapArt();
+    Application::cacheBuilder = buildMapFrameCaches;
+    game.h->app->removeFromParent();
+    game.h = std::make_unique<apptest::Harness>(folder);
+    useMapContainer(*game.h->app);
+    stage.addChild(game.h->app);
+    game.h->app->setFrameStage(&stage);
+  }
 
   // Paves the rectangle of cells (a paving kind) and recomputes every path
   // table.

@@ -31,6 +31,7 @@ namespace pq {
 
 class Application;
 class Booth;
+class GuestRoom;
 class Outer;
 class Tile;
 class Balon_272;
@@ -307,8 +308,21 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   bool ifTerlanjurMasuk() const { return false; }
   // Leaves every queue and waiting place the guest holds at its target
   // (and a service it is in): a guest that gives up or goes leaves no
-  // place behind.
-  void leaveQueue();
+  // place behind; one that leaves the map hands its room back.
+  void leaveQueue(bool leavingMap = false);
+
+  // ---- The stay in the room (visitor_stay.cpp) --------------------------------------
+  void realtimeJamMalam_Tidur_RoomStay();
+  void oshBubu();
+  void oshBangun();
+  void insideRoomActivity_tick();
+  void goCheckOut();
+  // The idle choice's first rule: asleep outside the room, it heads there.
+  bool stayIdleChoice();
+  // The destination search's turn back to rest once `jedaBackToRoom` ran out.
+  bool stayBackToRest();
+  // Nothing found for a guest with a room: a short wander, or back to rest.
+  void stayNothingFound(double roll);
 
   // ---- The lobby (visitor_lobby.cpp) ----------------------------------------------
   void processing_atLobby();
@@ -351,6 +365,9 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   bool onMAPof(const Booth& b) const;
   void linkRestored();
   Booth* boothNamed(const std::string& name) const;
+  // The room of the stay as a room, and the walk back to it.
+  GuestRoom* stayRoom() const;
+  void backToRoom();
   bool moveAttached_ = false;
   int pose_ = -1;  // the body's pose shown (see gerakArah)
   bool listening_ = false;

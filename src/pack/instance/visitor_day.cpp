@@ -191,17 +191,21 @@ void Visitor::findDestination() {
     newDestination(targetOf(parent_->lobby.get()));
     return;
   }
+  if (stayBackToRest()) return;
   if (jedaCariTujuan > 0) --jedaCariTujuan;
   if (jedaCariTujuan > 0) return;
   if (pickLikedFacility()) return;
   double r = money < 5 ? 0 : money < 100 ? random01() * 50 : random01() * 100;
-  if (!bookedRoom && r > 10) {
+  if (bookedRoom) {
+    stayNothingFound(r);
+  } else if (r > 10) {
     boostMood("cariTujuan");
     acceptKeliling(3, 7);
   }
 }
 
 void Visitor::idleChoice() {
+  if (stayIdleChoice()) return;
   if (afterActivity) {
     if (money > 100)
       acceptKeliling(3, 7);
@@ -314,8 +318,7 @@ void Visitor::activities() {
     return;
   }
   if (enterResort) return;
-  // The room's clock (bedtime, waking, the nights of the stay) comes with
-  // the stay.
+  realtimeJamMalam_Tidur_RoomStay();
   if (antriAtLobbyIn || antriAtLobbyOut || lobby_checkOut) return;
   if (antriAtBooth) {
     boostMood("antriStand");
@@ -333,8 +336,10 @@ void Visitor::activities() {
     serviceCount();
   } else if (doorBooth) {
     doorBooth_tick();
-  } else if (memasuki || insideRoom || insideBooth || adaDiTujuan) {
-    // The time inside a room comes with the stay.
+  } else if (memasuki) {  // walking in: nothing this tick
+  } else if (insideRoom) {
+    insideRoomActivity_tick();
+  } else if (insideBooth || adaDiTujuan) {
   } else if (keliling) {
     if (kelilingTimer > 0) {
       --kelilingTimer;
@@ -488,7 +493,7 @@ void Visitor::removeMovingFunction() {
 
 void Visitor::destroy(bool, bool) {
   auto self = std::static_pointer_cast<Visitor>(shared_from_this());
-  leaveQueue();
+  leaveQueue(true);
   removeListeners();
   if (special && SPEC_DATA.isRecord() && main) {
     SPEC_DATA.set("ada", false);
