@@ -315,5 +315,20 @@ TEST_F(Service, OnlyARoomsFirstEntryCountsAUseAndTakesTheBill) {
   EXPECT_EQ(free[0].linked(), &room);
 }
 
+TEST_F(Service, AStayingGuestThatLeavesTheMapHandsItsRoomBack) {
+  Booth& room = w->build("Cottage", 22, 17);
+  Visitor& v = guestAt(2, 17, 24, 500);
+  v.room_category = "Cottage";
+  v.newDestination(v.targetOf(&room));
+  room.entering0(&v);
+  room.entering();
+  ASSERT_EQ(room.customer, &v);
+  v.destroy();
+  EXPECT_FALSE(room.booked);
+  EXPECT_EQ(room.customer, nullptr);
+  EXPECT_TRUE(room.canDestroy);
+  EXPECT_EQ(std::as_const(m->rooms)["Cottage"].size(), 1u);
+}
+
 }  // namespace
 }  // namespace pq::guesttest

@@ -129,7 +129,9 @@ void Visitor::leavingAntriBooth(bool leaving) {
   acceptKeliling(2, 3);
 }
 
-void Visitor::leaveQueue() {
+void Visitor::leaveQueue(bool leavingMap) {
+  // A guest that goes for good hands its room back too.
+  if (Booth* room = bookedRoomLink.get(); leavingMap && room && room->customer == this) room->removeBookingData();
   Booth* target = destination.get() ? destination.booth : nullptr;
   Booth* inUse = myob.get();
   for (Booth* b : {target, inUse == target ? nullptr : inUse}) {
