@@ -3,7 +3,8 @@
 // for; the frame scripts call back on the right frames (blanket, ball,
 // towel, repeats); the staff clips' operations; looks of guest kinds; the
 // segment lengths that set each visit's pace. Writes a sheet of every kind
-// with its clips at each step (booth_clips_sheet_N.png) for looking at.
+// with its clips at its main moments (booth_clips_sheet_N.png) and at every
+// step of its visit (booth_clips_steps_N.png) for looking at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -510,53 +511,17 @@ TEST(InsideClipPace, SegmentsHaveTheirLengths) {
 
 // ---- The sheet ------------------------------------------------------------------------
 
-TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
-  const double old = DisplayObject::renderScale();
-  DisplayObject::setRenderScale(2);
-  struct Moment {
-    std::string kind, caption;
-    int level;
-    std::vector<std::pair<std::string, int>> frames;  // clip name, frame
-  };
-  auto f = [](const std::string& clip, uint32_t look, const std::string& label, int offset = 0) {
-    const ClipKind* k = insideClipKind(clip);
-    int n = k ? k->frameOfLabel(look ? segmentLabel(look, label) : label) : 0;
-    return std::pair<std::string, int>{clip, n ? n + offset : 0};
-  };
-  std::vector<Moment> m;
-  for (auto [kind, v1, v2, blanket] : {std::tuple{"Cottage", "vcustomer1_cottage_139", "vcustomer2_cottage_137", "selimut_cottage"},
-                                       std::tuple{"Lodge", "vcustomer1_lodge_45", "vcustomer2_Lodge_130", "selimut_lodge"}}) {
-    m.push_back({kind, "walking in", 1, {f(v1, 9, "center_to_duduk", 5), f(v2, 10, "center_to_duduk", 5)}});
-    m.push_back({kind, "seated", 2, {f(v1, 9, "duduk"), f(v2, 10, "duduk")}});
-    m.push_back({kind, "asleep, double", 3, {f(v1, 9, "sleep1"), f(v2, 10, "sleep1"), f(blanket, 0, "level_3_double")}});
-    m.push_back({kind, "asleep, single", 1, {f(v1, 27, "sleep1"), f(blanket, 0, "level_1_single")}});
-    m.push_back({kind, "lying down", 2, {f(v1, 9, "center_to_sleep", 13), f(v2, 10, "center_to_sleep", 13)}});
-  }
-  m.push_back({"Arcade", "playing", 3, {f("vcustomer1_arcade_277", 9, "place"), f("vcustomer2_Arcade_276", 10, "place")}});
-  m.push_back({"Gym", "running", 3, {f("vcustomer1_gym_365", 27, "center_to_place", 20), f("vcustomer2_gym_364", 10, "place")}});
-  m.push_back({"Jacuzi", "bathing", 2, {f("vcustomer1_jacuzi_324", 9, "swim"), f("vcustomer2_Jacuzi_325", 10, "anim", 9)}});
-  m.push_back({"Sauna", "steaming", 3, {f("vcustomer1_sauna_347", 9, "duduk"), f("vcustomer2_Sauna_346", 10, "duduk")}});
-  m.push_back({"Pool", "swimming", 3, {f("vcustomer1_poo_204", 27, "anim", 30), f("vcustomer2_Pool_268", 10, "anim", 12)}});
-  m.push_back({"Golf", "swing", 1, {f("vcustomer1_golf_146", 9, "place"), f("vcustomer2_golf_163", 10, "anim", 18),
-                                    f("vcustomer_bolaGolf_147", 0, "anim1", 12)}});
-  m.push_back({"Golf", "ball flying, level 3", 3, {f("vcustomer1_golf_146", 9, "place"), f("vcustomer_bolaGolf_147", 0, "anim3", 40)}});
-  m.push_back({"Medical", "at the desk", 1, {f("vcustomer1_medical_342", 27, "center_to_place", 30), f("emp_medical_335", 0, "stand")}});
-  m.push_back({"Medical", "in bed", 3, {f("vcustomer1_medical_342", 9, "place"), f("vcustomer2_Medical_334", 10, "place"), f("emp_medical_335", 0, "anim", 40)}});
-  m.push_back({"Minimarket", "shopping", 2, {f("vcustomer1_Minimarket_330", 9, "place"), f("vcustomer2_Minimarket_329", 10, "center_to_place", 20), f("employeeMinimarket", 0, "anim", 4)}});
-  m.push_back({"Spa", "massage", 2, {f("vcustomer1_spa_357", 27, "place"), {"booth_selimutSpa_359", 2}, f("EmployeeSpa_352", 0, "anim", 14), f("vcustomer2_spa_356", 10, "place")}});
-  for (auto [kind, v1, v2, e] : {std::tuple{"Bar", "vcustomer1_Bar", "vcustomer2_Bar", "employeeBar"},
-                                 std::tuple{"IndiaResto", "vcustomer1_IndiaResto_283", "vcustomer2_IndiaResto", "employeeIndiaResto"},
-                                 std::tuple{"JapanResto", "vcustomer1_JapanResto", "vcustomer2_JapanResto", "employeeJapanResto"},
-                                 std::tuple{"BaratResto", "vcustomer1_BaratResto", "vcustomer2_BaratResto", "BaratRestoemp_297"}})
-    m.push_back({kind, "dining", 1, {{v1, 9}, {v2, 10}, f(e, 0, "anim", 6)}});
-  m.push_back({"Hotdog", "open", 1, {{"employeeHotdog", 1}}});
-  m.push_back({"Taco", "open", 1, {{"employeeTaco", 1}}});
-  m.push_back({"Giftshop", "a sale", 1, {f("employeeGiftshop_309", 0, "anim", 3)}});
-  m.push_back({"Icecream", "closed", 1, {{"tutupIcecream", 1}, {"clipIcecream", 5}}});
+// A moment of a building: its level and the frames its clips show.
+struct Moment {
+  std::string kind, caption;
+  int level;
+  std::vector<std::pair<std::string, int>> frames;  // clip name, frame
+};
 
-  // Pages of 4 by 3 cells, the buildings at 1.6 times their size.
-  const double CW = 720, CH = 520, CX = 80, CY = 340, ZOOM = 3.2;
-  const size_t cols = 2, perPage = 4;
+// Pages of cells, each a building with its clips drawn from their
+// pictures, `zoom` times the game's size.
+void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t cols, size_t perPage, double zoom) {
+  const double CW = 225 * zoom, CH = 162 * zoom, CX = 25 * zoom, CY = 106 * zoom, ZOOM = zoom;
   for (size_t page = 0; page * perPage < m.size(); ++page) {
     const size_t count = std::min(perPage, m.size() - page * perPage);
     const int rows = static_cast<int>((count + cols - 1) / cols);
@@ -595,8 +560,87 @@ TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
         p.text(mo.kind + " level " + std::to_string(mo.level) + ": " + mo.caption, x + 6, y + CH - 16, st);
       }
     });
-    EXPECT_TRUE(sheet.savePng("booth_clips_sheet_" + std::to_string(page + 1) + ".png"));
+    EXPECT_TRUE(sheet.savePng(prefix + std::to_string(page + 1) + ".png"));
   }
+}
+
+TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
+  const double old = DisplayObject::renderScale();
+  DisplayObject::setRenderScale(2);
+  auto f = [](const std::string& clip, uint32_t look, const std::string& label, int offset = 0) {
+    const ClipKind* k = insideClipKind(clip);
+    int n = k ? k->frameOfLabel(look ? segmentLabel(look, label) : label) : 0;
+    return std::pair<std::string, int>{clip, n ? n + offset : 0};
+  };
+  std::vector<Moment> m;
+  for (auto [kind, v1, v2, blanket] : {std::tuple{"Cottage", "vcustomer1_cottage_139", "vcustomer2_cottage_137", "selimut_cottage"},
+                                       std::tuple{"Lodge", "vcustomer1_lodge_45", "vcustomer2_Lodge_130", "selimut_lodge"}}) {
+    m.push_back({kind, "walking in", 1, {f(v1, 9, "center_to_duduk", 5), f(v2, 10, "center_to_duduk", 5)}});
+    m.push_back({kind, "seated", 2, {f(v1, 9, "duduk"), f(v2, 10, "duduk")}});
+    m.push_back({kind, "asleep, double", 3, {f(v1, 9, "sleep1"), f(v2, 10, "sleep1"), f(blanket, 0, "level_3_double")}});
+    m.push_back({kind, "asleep, single", 1, {f(v1, 27, "sleep1"), f(blanket, 0, "level_1_single")}});
+    m.push_back({kind, "lying down", 2, {f(v1, 9, "center_to_sleep", 13), f(v2, 10, "center_to_sleep", 13)}});
+  }
+  m.push_back({"Arcade", "playing", 3, {f("vcustomer1_arcade_277", 9, "place"), f("vcustomer2_Arcade_276", 10, "place")}});
+  m.push_back({"Gym", "running", 3, {f("vcustomer1_gym_365", 27, "center_to_place", 20), f("vcustomer2_gym_364", 10, "place")}});
+  m.push_back({"Jacuzi", "bathing", 2, {f("vcustomer1_jacuzi_324", 9, "swim"), f("vcustomer2_Jacuzi_325", 10, "anim", 9)}});
+  m.push_back({"Sauna", "steaming", 3, {f("vcustomer1_sauna_347", 9, "duduk"), f("vcustomer2_Sauna_346", 10, "duduk")}});
+  m.push_back({"Pool", "swimming", 3, {f("vcustomer1_poo_204", 27, "anim", 30), f("vcustomer2_Pool_268", 10, "anim", 12)}});
+  m.push_back({"Golf", "swing", 1, {f("vcustomer1_golf_146", 9, "place"), f("vcustomer2_golf_163", 10, "anim", 18),
+                                    f("vcustomer_bolaGolf_147", 0, "anim1", 12)}});
+  m.push_back({"Golf", "ball flying, level 3", 3, {f("vcustomer1_golf_146", 9, "place"), f("vcustomer_bolaGolf_147", 0, "anim3", 40)}});
+  m.push_back({"Medical", "at the desk", 1, {f("vcustomer1_medical_342", 27, "center_to_place", 30), f("emp_medical_335", 0, "stand")}});
+  m.push_back({"Medical", "in bed", 3, {f("vcustomer1_medical_342", 9, "place"), f("vcustomer2_Medical_334", 10, "place"), f("emp_medical_335", 0, "anim", 40)}});
+  m.push_back({"Minimarket", "shopping", 2, {f("vcustomer1_Minimarket_330", 9, "place"), f("vcustomer2_Minimarket_329", 10, "center_to_place", 20), f("employeeMinimarket", 0, "anim", 4)}});
+  m.push_back({"Spa", "massage", 2, {f("vcustomer1_spa_357", 27, "place"), {"booth_selimutSpa_359", 2}, f("EmployeeSpa_352", 0, "anim", 14), f("vcustomer2_spa_356", 10, "place")}});
+  for (auto [kind, v1, v2, e] : {std::tuple{"Bar", "vcustomer1_Bar", "vcustomer2_Bar", "employeeBar"},
+                                 std::tuple{"IndiaResto", "vcustomer1_IndiaResto_283", "vcustomer2_IndiaResto", "employeeIndiaResto"},
+                                 std::tuple{"JapanResto", "vcustomer1_JapanResto", "vcustomer2_JapanResto", "employeeJapanResto"},
+                                 std::tuple{"BaratResto", "vcustomer1_BaratResto", "vcustomer2_BaratResto", "BaratRestoemp_297"}})
+    m.push_back({kind, "dining", 1, {{v1, 9}, {v2, 10}, f(e, 0, "anim", 6)}});
+  m.push_back({"Hotdog", "open", 1, {{"employeeHotdog", 1}}});
+  m.push_back({"Taco", "open", 1, {{"employeeTaco", 1}}});
+  m.push_back({"Giftshop", "a sale", 1, {f("employeeGiftshop_309", 0, "anim", 3)}});
+  m.push_back({"Icecream", "closed", 1, {{"tutupIcecream", 1}, {"clipIcecream", 5}}});
+
+  drawPages("booth_clips_sheet_", m, 2, 4, 3.2);
+  DisplayObject::setRenderScale(old);
+}
+
+// Every labelled position of look 9 in each kind's first clip (the partner,
+// look 10, at the same step where it has it), at the levels in turn.
+TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
+  const double old = DisplayObject::renderScale();
+  DisplayObject::setRenderScale(2);
+  std::vector<Moment> m;
+  int level = 0;
+  for (const auto& [kind, r] : serbi().dataOb["Booth"].entries()) {
+    if (!r.has("ROWS")) continue;
+    std::string v1, v2;
+    for (const art::InsideChild& c : art::insideChildren(kind)) {
+      if (c.child == "visitor1") v1 = c.clip;
+      if (c.child == "visitor2") v2 = c.clip;
+    }
+    if (v1.empty() || kind == "Bar" || kind == "BaratResto" || kind == "IndiaResto" || kind == "JapanResto") continue;
+    const art::InsideLayout* l1 = art::insideLayout(v1);
+    const ClipKind* k2 = v2.empty() ? nullptr : insideClipKind(v2);
+    for (size_t n = 0; n < l1->labels.size(); ++n) {
+      const auto& [frame, label] = l1->labels[n];
+      if (label.rfind("v9_", 0) != 0) continue;
+      const int end = n + 1 < l1->labels.size() ? l1->labels[n + 1].first : l1->frames + 1;
+      const int at = frame + (end - frame) / 2;
+      Moment mo{kind, label.substr(3), level % 3 + 1, {{v1, at}}};
+      // The partner at the same point of its own (maybe shorter) step.
+      if (int f2 = k2 ? k2->frameOfLabel("v10_" + label.substr(3)) : 0) {
+        int e2 = f2 + 1;
+        while (e2 <= k2->frames() && k2->labelAt(e2).empty()) ++e2;
+        mo.frames.push_back({v2, f2 + (e2 - f2) * (at - frame) / std::max(1, end - frame)});
+      }
+      m.push_back(mo);
+      ++level;
+    }
+  }
+  drawPages("booth_clips_steps_", m, 4, 12, 1.6);
   DisplayObject::setRenderScale(old);
 }
 
