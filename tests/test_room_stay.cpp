@@ -438,6 +438,48 @@ TEST_P(RoomNight, SleepGoesOnAcrossASaveAndLoad) {
   EXPECT_FALSE(room->roomSleeping());
 }
 
+// A load: a guest out in the resort gets its sign back at once; a room
+// booked for a guest the save no longer holds, or held for nobody on the
+// way, is free again.
+TEST_F(RoomStay, ALoadShowsTheSignOfAGuestOutAndFreesRoomsNobodyCameBackFor) {
+  auto& out = dynamic_cast<GuestRoom&>(w->build("Cottage", 22, 17));
+  auto& lost = dynamic_cast<GuestRoom&>(w->build("Cottage", 22, 20));
+  auto& held = dynamic_cast<GuestRoom&>(w->build("Cottage", 22, 23));
+  Visitor& g1 = w->guest(3);
+  Visitor& g2 = w->guest(5);
+  for (auto [r, g] : {std::pair{&out, &g1}, std::pair{&lost, &g2}}) {
+    r->entering0(g);
+    r->entering();
+    r->out();
+  }
+  held.temp_booked = true;
+  // The second guest's record is missing from the save.
+  Value guests = std::as_const(w->app().game)["visitors"];
+  for (size_t i = 0; i < guests.size(); ++i)
+    if (std::as_const(guests)[static_cast<int>(i)]["ob"].as<Visitor>() == &g2) guests.removeAt(static_cast<int>(i));
+  const uint32_t id1 = g1.id;
+  const std::string names[] = {out.name, lost.name, held.name};
+  saveAndLoad();
+
+  auto room = [&](int i) { return dynamic_cast<GuestRoom*>(w->map().booths.at(names[i]).as<Booth>()); };
+  auto listed = [&](GuestRoom* r) {
+    for (const Value& e : std::as_const(w->map().rooms)["Cottage"])
+      if (e.linked() == r) return true;
+    return false;
+  };
+  ASSERT_TRUE(room(0) && room(1) && room(2));
+  EXPECT_TRUE(room(0)->booked);
+  EXPECT_EQ(room(0)->customer, w->guestById(id1));
+  EXPECT_TRUE(room(0)->reserved->visible);
+  EXPECT_EQ(room(0)->pic->currentFrame(), 3);
+  EXPECT_FALSE(listed(room(0)));
+  EXPECT_FALSE(room(1)->booked);
+  EXPECT_TRUE(room(1)->canDestroy);
+  EXPECT_FALSE(room(1)->reserved->visible);
+  EXPECT_TRUE(listed(room(1)));
+  EXPECT_FALSE(room(2)->temp_booked);
+}
+
 // ---- The reserved sign --------------------------------------------------------------
 
 class ReservedSign : public RoomStay, public ::testing::WithParamInterface<int> {};

@@ -128,6 +128,9 @@ class GuestRoom : public Booth {
   void roomSelimut() override;
   void bridgeContinue() override;
   void acceptGoToTarget() override;
+  // After the guests are restored: the sign of a guest out in the resort,
+  // and a stay or hold whose guest did not come back is let go.
+  void dropUnclaimedQueue() override;
 
  protected:
   void initRoom(const std::string& kind, std::vector<Point> targets, uint32_t centre);

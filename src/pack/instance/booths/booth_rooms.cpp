@@ -1,6 +1,7 @@
 // The two guest-room kinds: their targets, the hold, the reserved sign, the
 // figures inside (sit, lie down, blanket, wake, walk out), the lights and
 // their record.
+#include <cstdio>
 #include <utility>
 
 #include "app/application.h"
@@ -264,6 +265,25 @@ void GuestRoom::bridgeContinue() {
   if (g->balon) g->balon->forceToClose();
   enteringAnim();
   wallOnEnter(false);
+}
+
+void GuestRoom::dropUnclaimedQueue() {
+  Booth::dropUnclaimedQueue();
+  // A restored guest that names the room as its stay, target or place.
+  bool claimed = false;
+  if (main)
+    for (const Value& r : std::as_const(main->game)["visitors"])
+      if (r["ob"].linked())
+        for (const char* key : {"bookedRoom", "destination", "temp_destination", "myob"})
+          claimed = claimed || (r[key].isText() && r[key].text() == name);
+  if (booked && !claimed) {
+    std::fprintf(stderr, "building: %s was booked for a guest that is gone; it is free again\n", name.c_str());
+    removeBookingData();
+  } else if (Visitor* g = guestOf(customer); g && !g->insideRoom) {
+    takeGuest();
+    reservedCheck();
+  }
+  if (temp_booked && !claimed) temp_booked = false;
 }
 
 void GuestRoom::acceptGoToTarget() { giveFirstPoint(akuCottage ? "goto_cottage" : "goto_lodge"); }
