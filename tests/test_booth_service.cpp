@@ -330,5 +330,35 @@ TEST_F(Service, AStayingGuestThatLeavesTheMapHandsItsRoomBack) {
   EXPECT_EQ(std::as_const(m->rooms)["Cottage"].size(), 1u);
 }
 
+TEST_F(Service, ASaveMidQueueComesBackWithTheCustomerAndTheWaitingGuest) {
+  Booth& g = gym();
+  Visitor& inside = guestAt(2, 17, 24, 500);
+  Visitor& waits = guestAt(3, 17, 24, 500);
+  inside.newDestination(inside.targetOf(&g));
+  g.pushAntrian(&inside);
+  g.entering0(&inside);
+  g.entering();
+  queueAt(waits, g);
+  const uint32_t a = inside.id, b = waits.id;
+  saveAndLoad();
+  Booth* back = nullptr;
+  for (const Value& r : std::as_const(app().game)["objects"]["Facility"])
+    if (auto* f = r["ob"].as<Booth>(); f && f->jenis == "Gym") back = f;
+  ASSERT_TRUE(back);
+  Visitor* in = w->guestById(a);
+  Visitor* wait = w->guestById(b);
+  ASSERT_TRUE(in && wait);
+  EXPECT_EQ(back->customer, in);
+  ASSERT_EQ(back->visitor_antri.size(), 2u);
+  EXPECT_EQ(back->visitor_antri[0], in);
+  EXPECT_EQ(back->visitor_antri[1], wait);
+  EXPECT_TRUE(wait->antriAtBooth);
+  EXPECT_EQ(in->myob.get(), back);
+  // The service runs out, and the waiting guest is admitted next.
+  ASSERT_TRUE(w->until([&] { return back->customer == wait; }, 8000)) << in->nama;
+  EXPECT_EQ(back->used, 1u);
+  EXPECT_EQ(back->visitor_antri.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pq::guesttest

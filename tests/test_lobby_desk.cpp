@@ -271,10 +271,8 @@ TEST_F(LobbyDesk, ASaveMidQueueComesBackWithTheSameLinesSpotsAndCount) {
   ASSERT_EQ(l.counter1, 50);
   const uint32_t out = leaving(cottage(), 100).id;
   const int32_t boundIn = l.queue_in, boundOut = l.queue_out;
-  app().SaveData();
-  ASSERT_FALSE(app().lastSaveFailed) << app().lastSaveError;
-
-  m = &w->load();
+  saveAndLoad();
+  cottage_ = nullptr;
   Lobby& r = lobby();
   auto ids = [](const std::vector<MapGuest*>& line) {
     std::vector<uint32_t> v;
@@ -313,9 +311,8 @@ TEST_F(LobbyDesk, AHeadPlaceNobodyCameBackToDoesNotStallTheDesk) {
       list.removeAt(static_cast<int>(i));
       break;
     }
-  app().SaveData();
-  ASSERT_FALSE(app().lastSaveFailed) << app().lastSaveError;
-  m = &w->load();
+  saveAndLoad();
+  cottage_ = nullptr;
   Visitor* b = w->guestById(id);
   ASSERT_TRUE(b);
   Lobby& r = lobby();

@@ -59,6 +59,16 @@ class VisitGame : public ::testing::Test {
     b.out(nullptr);
   }
 
+  // Saves, and loads the save into a fresh game and map.
+  void saveAndLoad() {
+    app().SaveData();
+    ASSERT_FALSE(app().lastSaveFailed) << app().lastSaveError;
+    w.reset();
+    gym_ = nullptr;
+    w = std::make_unique<GuestWorld>(folder.path());
+    m = &w->load();
+  }
+
   double misc(const char* key) { return std::as_const(app().game)["MISC"][key].num(); }
   double held(const std::string& kind) { return std::as_const(app().game)[kind + "_booked"].num(); }
 
