@@ -44,5 +44,85 @@ TEST_F(JanitorWork, StepsOutOntoANeighbourThenCleansThePileAndEarnsAPoint) {
   EXPECT_FALSE(m->map.tile(RX + 2, RY - 3)->adaSampah);
 }
 
+
+// Two overlapping rooms, their four janitors and heavy littering through a
+// day's work hours on the real clock: nobody leaves its area, a pile is
+// held and headed for by one janitor at most, and the litter is gone by
+// the evening.
+TEST_F(JanitorWork, TwoRoomsKeepAHeavilyLitteredSquareCleanThroughTheDay) {
+  JanitorRoom& r1 = room(RX, RY, 6);
+  JanitorRoom& r2 = room(RX + 4, RY + 4, 5);
+  for (JanitorRoom* r : {&r1, &r2}) {
+    ASSERT_TRUE(r->upgrade());
+    ASSERT_TRUE(r->addJanitorExt(true));
+  }
+  w->paths();
+  std::vector<std::pair<JanitorRoom*, Janitor*>> staff;
+  for (JanitorRoom* r : {&r1, &r2})
+    for (MapJanitor* j : r->myJanitor) staff.push_back({r, dynamic_cast<Janitor*>(j)});
+  // Promoted once; every one falls asleep late, so the work hours run to
+  // the end.
+  for (auto& [r, j] : staff) {
+    ASSERT_TRUE(j->promote());
+    j->jamTidur = 23, j->menitJamTidur = 50;
+  }
+  w->runClock();
+  seedRandom(7);
+  int dropped = 0;
+  std::string fault;
+  auto check = [&] {
+    for (auto& [r, j] : staff) {
+      const int half = static_cast<int>(r->areaRangeX / 2);
+      if (!j->insideRoom && (std::abs(j->vtile.x - r->ptile.x) > half || std::abs(j->vtile.y - r->ptile.y) > half))
+        fault = j->name + " left its area";
+    }
+    for (const Value& rec : game()["sampah"].items()) {
+      auto* pile = rec["ob"].as<Sampah>();
+      if (!pile || pile->garbage) continue;
+      int heading = 0;
+      for (auto& [r, j] : staff) heading += j->sampahTag.get() == pile;
+      if (heading > 1) fault = pile->name + " is targeted twice";
+      if (pile->onTarget && heading == 0) fault = pile->name + " is marked targeted by nobody";
+      if (pile->janitor != -1) {
+        bool held = false;
+        for (auto& [r, j] : staff) held = held || (static_cast<int32_t>(j->id) == pile->janitor && j->sampahTag.get() == pile);
+        if (!held) fault = pile->name + " is held by no live janitor";
+      }
+    }
+  };
+  // Litter from 10:00 to 16:00, one pile every five ticks on a free cell.
+  ASSERT_TRUE(until(
+      [&] {
+        check();
+        if (!fault.empty()) return true;
+        if (app().hourDay >= 16) return true;
+        if (app().counter % 150 == 0) {
+          // A cell of one of the two areas (9 by 9 at level 2).
+          const JanitorRoom* r = random01() < 0.5 ? &r1 : &r2;
+          const int x = static_cast<int>(r->ptile.x) - 4 + static_cast<int>(random01() * 9);
+          const int y = static_cast<int>(r->ptile.y) - 4 + static_cast<int>(random01() * 9);
+          Tile* t = m->map.tile(x, y);
+          if (t && t->walkable && !t->adaSampah) {
+            t->createSampah(1 + static_cast<int>(random01() * 3));
+            ++dropped;
+          }
+        }
+        return false;
+      },
+      200000, 1000000));
+  EXPECT_EQ(fault, "");
+  EXPECT_GT(dropped, 15);
+  // By 20:00 the square is clean.
+  ASSERT_TRUE(until(
+      [&] {
+        check();
+        return !fault.empty() || app().hourDay >= 20;
+      },
+      200000, 1000000));
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(game()["sampah"].size(), 0u);
+  EXPECT_EQ(misc("SampahDay"), dropped);
+}
+
 }  // namespace
 }  // namespace pq::janitortest
