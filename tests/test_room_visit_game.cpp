@@ -90,11 +90,11 @@ class VisitGame : public ::testing::Test {
       if (!here.count(id)) s.gone = true;
   }
   // Draws the map with the map point (cx, cy) in the middle of a picture.
-  void snap(const std::string& file, double cx, double cy) {
-    BitmapData pic(520, 320, 0xFF202830, 2);
+  void snap(const std::string& file, double cx, double cy, int width = 520, int height = 320, double scale = 2) {
+    BitmapData pic(width, height, 0xFF202830, scale);
     Matrix at;
-    at.tx = 260 - cx;
-    at.ty = 160 - cy;
+    at.tx = width / 2.0 - cx;
+    at.ty = height / 2.0 - cy;
     pic.drawObject(*m, at);
     EXPECT_TRUE(pic.savePng(besideTheProgram(file)));
   }
@@ -171,7 +171,7 @@ TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
     for (GuestRoom* r : {&cottageA, &cottageB})
       if (!sawDark && r->sleeping && !r->roomSleeping() && insideClips(*r->mclip).selimut->visible) {
         sawDark = true;
-        snap("visit_sleeping_cottage.png", onMap(*r).x, onMap(*r).y);
+        snap("visit_sleeping_cottage.png", onMap(*r).x, onMap(*r).y, 300, 190, 3);
       }
   }
   EXPECT_EQ(app().day, 4u) << "three days played in " << frames << " frames";
