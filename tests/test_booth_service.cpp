@@ -44,6 +44,30 @@ TEST_F(Service, AGuestWalksToTheGymQueuesIsServedPaysAndLeavesThroughADoor) {
   EXPECT_TRUE(g.outPoint.MAP.has(int(v.vtile.x), int(v.vtile.y))) << "let out on a door cell of the ring";
 }
 
+TEST_F(Service, AGuestTakesAPlaceAtAStandIsServedInSightPaysAndFreesThePlace) {
+  Booth& stand = w->build("Icecream", 17, 20);
+  Visitor& v = guestAt(4, 16, 14, 500);
+  app().speed_effect = 3;
+  v.sendTo(v.targetOf(&stand));
+  ASSERT_TRUE(w->until([&] { return v.antriAtBoothStand; }, 3000)) << v.nama;
+  const std::string cell = v.nama;
+  EXPECT_TRUE(std::as_const(stand.antri)[cell][static_cast<int>(v.onStand_p)].flag()) << "its place is taken";
+  ASSERT_TRUE(w->until([&] { return v.activityInBooth; }, 3000)) << v.nama;
+  EXPECT_TRUE(v.visible) << "served in sight at a stand";
+  EXPECT_GE(v.cost, 3);
+  EXPECT_LE(v.cost, 9);
+  const int32_t price = v.cost;
+  ASSERT_TRUE(w->until([&] { return !v.activityInBooth && !v.doorBooth && !v.antriAtBoothStand; }, 3000)) << v.nama;
+  ASSERT_TRUE(w->until([&] { return !stand.booked; }, 3000)) << v.nama;
+  EXPECT_EQ(stand.used, 1u);
+  EXPECT_EQ(v.money, 500 - price);
+  EXPECT_EQ(stand.today_income, static_cast<uint32_t>(price));
+  EXPECT_FALSE(std::as_const(stand.antri)[cell][0].flag());
+  EXPECT_FALSE(std::as_const(stand.antri)[cell][1].flag());
+  EXPECT_FALSE(v.onStand);
+  EXPECT_TRUE(stand.visitor_antri.empty());
+}
+
 TEST_F(Service, ThePriceIsFixedOnJoiningAndAStandDrawsItWithinTheGuestsMoney) {
   Booth& g = gym();
   Visitor& v = guestAt(2, 17, 24, 500);
