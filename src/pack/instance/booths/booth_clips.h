@@ -28,11 +28,13 @@
 // mark where the building waits (atLabel). A restaurant clip has no
 // segments: its frame n is the still pose of look n.
 //
-// Calls back into the building: the room clips' frame scripts call
+// Calls back into the building: the room visitor1 clips' frame scripts call
 // Booth::pakaiSelimut (virtual; the rooms override it) at the end of
 // "center_to_sleep" / "duduk_to_sleep" and Booth::bukaSelimut on the first
-// frame of "sleep_to_center"; the golf and spa clips read `level_` of their
-// building. These scripts belong to the kinds of insideClipKind.
+// frame of "sleep_to_center"; the golf ball and the spa clip read `level_`
+// of their building (the spa's treatment pose of every level reports
+// "v" + look + "_place"). These scripts belong to the kinds of
+// insideClipKind.
 //
 // Fakes for tests: the classes below take any ClipKind, so a test can build
 // a small kind with the labels it needs and add it under the child's name.
