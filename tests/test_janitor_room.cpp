@@ -173,6 +173,7 @@ TEST_F(JanitorRoomTest, ALevelThreeRoomKeepsItsWageAndItsJanitorsThroughSaveAndL
   JanitorRoom* loaded = firstRoom();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->gajiPokok_janitor, 25u);
+  EXPECT_EQ(loaded->myArea.size(), 121u);
   ASSERT_EQ(loaded->myJanitor.size(), 2u);
   EXPECT_EQ(janitor(*loaded, 0).id, first);
   EXPECT_EQ(janitor(*loaded, 1).id, second);
