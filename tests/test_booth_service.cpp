@@ -97,6 +97,57 @@ TEST_F(Service, ThePriceIsFixedOnJoiningAndAStandDrawsItWithinTheGuestsMoney) {
   EXPECT_EQ(poor.cost, 3);
 }
 
+// ---- The tests on arrival ---------------------------------------------------------------------
+
+struct ArrivalCase {
+  const char* name;
+  bool stand;
+  bool closed, full, poor;
+  bool joins, blackListed;
+};
+
+class Arrival : public VisitGame, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(Arrival, TheBuildingTakesTheGuestOrItGivesUp) {
+  const ArrivalCase& c = GetParam();
+  Booth& b = c.stand ? w->build("Icecream", 17, 20) : gym();
+  Visitor& v = guestAt(2, 16, 20, c.poor ? 1 : 500);
+  v.newDestination(v.targetOf(&b));
+  // On the cell where it is tested: the stand's queue cell, the gym's ring.
+  Point at = c.stand ? v.tpoint : cell(17, 24);
+  v.vtile = at;
+  v.coordinatePosition();
+  v.find_vtile();
+  if (c.closed) b.opened = false;
+  if (c.full)
+    for (uint32_t i = 0; i < b.max_antri; ++i) b.visitor_antri.push_back(&guestAt(3, 16, 20));
+  const size_t before = b.visitor_antri.size();
+  // Tested twice (a give-up sends it wandering; it comes back).
+  for (int twice = 0; twice < 2; ++twice) {
+    v.keliling = false;
+    v.checkIfOnTruePos();
+  }
+  EXPECT_EQ(b.visitor_antri.size() - before, c.joins ? 1u : 0u);
+  EXPECT_EQ(c.stand ? v.antriAtBoothStand : v.antriAtBooth, c.joins);
+  const Value& black = std::as_const(v.tujuanList)["BlackList"];
+  EXPECT_EQ(black.size(), c.blackListed ? 1u : 0u) << "listed once";
+  if (c.blackListed) EXPECT_EQ(black[0].str(), b.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Arrival,
+    ::testing::Values(ArrivalCase{"FacilityOpen", false, false, false, false, true, false},
+                      ArrivalCase{"FacilityClosed", false, true, false, false, false, false},
+                      ArrivalCase{"FacilityTooDear", false, false, false, true, false, true},
+                      ArrivalCase{"FacilityFull", false, false, true, false, false, false},
+                      ArrivalCase{"FacilityFullAndTooDear", false, false, true, true, false, true},
+                      ArrivalCase{"StandOpen", true, false, false, false, true, false},
+                      ArrivalCase{"StandClosed", true, true, false, false, false, false},
+                      ArrivalCase{"StandFull", true, false, true, false, false, true},
+                      ArrivalCase{"StandTooDear", true, false, false, true, false, false},
+                      ArrivalCase{"StandFullAndTooDear", true, false, true, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The admission gap -------------------------------------------------------------------
 
 struct GapCase {
