@@ -317,8 +317,8 @@ void Booth::destroy(bool fromPanel, bool fromConfirm) {
   auto keep = shared_from_this();
   MapContainer& m = *parent_;
   destroyJanitors();
-  // A stand serving a customer cancels the visit (the guests' side comes with
-  // the visits).
+  // A stand serving a customer cancels the visit; the customer and every
+  // queued guest give their target up.
   if (minibooth && !canDestroy && customer) {
     canceled = true;
     auto* served = dynamic_cast<MapGuest*>(customer);

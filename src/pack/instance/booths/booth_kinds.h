@@ -1,8 +1,8 @@
-// The 21 building kinds, each a class named like its kind. What they do for
-// guests (service, figures inside) comes with the guests; here each kind
-// binds its catalogue entry and sets its targets, service spot and queue
-// limit, and the lobby, the rooms and the janitor's room keep records of
-// their own.
+// The 21 building kinds, each a class named like its kind. The service every
+// kind gives is the building base's (booth_service.cpp), the lobby's desk
+// its own (booth_lobby_desk.cpp); here each kind binds its catalogue entry
+// and sets its targets, service spot and queue limit, and the lobby, the
+// rooms and the janitor's room keep records of their own.
 #pragma once
 
 #include <array>
