@@ -205,10 +205,33 @@ class JanitorRoom : public Booth {
 // ---- Walk-in facilities and stands (booth_kinds.cpp) -------------------------------
 
 // A walk-in facility of the catalogue: its targets, service spot and queue
-// limit.
+// limit; while a guest is served its figures inside show it (the visit of
+// each kind and its staff: booth_facility_clips.cpp).
 class WalkInFacility : public Booth {
+ public:
+  uint32_t _jenisVisitor1 = 0, _jenisCustomer = 0;
+  std::string _label;  // figure 1's label read last
+
+  void initClip() override;
+  void roomSelimut() override;
+  void outAnim(MapGuest* guest) override;
+  void enteringAnim() override;
+  void goActivity() override;
+  void cekGoOutside() override;
+  void tutupBoothKhusus() override;
+  void bridgeContinue() override;
+  // The customer's single flag, kind and the looks of both figures.
+  void initializeCustomer();
+  std::string visitor1label();
+
  protected:
   void initFacility(const std::string& kind, std::vector<Point> targets, uint32_t centre, uint32_t maxQueue);
+
+ private:
+  // Plays a segment on figure 1, and on figure 2 for a couple.
+  void playFigures(const std::string& segment, const std::string& partnerSegment);
+  // Both figures hidden, the customer shown on the service spot facing front.
+  void stepOut();
 };
 
 class Sauna : public WalkInFacility {
@@ -264,10 +287,16 @@ class Golf : public WalkInFacility {
   void initial() override;
 };
 
-// A stand: its own cell and its four neighbours, where guests wait.
+// A stand: its own cell and its four neighbours, where guests wait. Its
+// staff shows while it is open (the ice-cream stand: its shutter while it
+// is closed); the gift shop's seller also animates each sale.
 class Stand : public Booth {
  public:
   void initial() override;
+  void initClip() override;
+  void tutupBoothKhusus() override;
+  void enteringAnim() override;
+  void outAnim(MapGuest* guest) override;
 
  protected:
   explicit Stand(std::string kind) : kind_(std::move(kind)) {}
