@@ -188,6 +188,22 @@ TEST_F(LobbyDesk, TheEighthGuestBoundForCheckInFillsTheSideUntilOneLeavesTheDesk
   EXPECT_EQ(l.queue_in, 7);
 }
 
+TEST_F(LobbyDesk, AGuestThatLeavesTheMapAtTheDeskLeavesNoStepsBehind) {
+  cottage();
+  Lobby& l = lobby();
+  Visitor& first = inLine();
+  inLine();  // line 2
+  Visitor& third = inLine();
+  for (int i = 0; i < 41; ++i) l.queueProccessIn(&first);
+  ASSERT_EQ(l.counter1, 40);
+  first.destroy();
+  EXPECT_EQ(l.counter1, 0);
+  EXPECT_EQ(l.queue_in, 2);
+  EXPECT_EQ(l.queue.in[0].size(), 1u);
+  EXPECT_EQ(third.nomorAntrianLobby, 0);
+  EXPECT_EQ(l.queue.in_urut.size(), 2u);
+}
+
 // ---- Held room counts --------------------------------------------------------------------------
 
 TEST_F(LobbyDesk, HeldCountsFollowTheRoomTheDeskGivesAndNeverDrift) {

@@ -226,6 +226,13 @@ void Lobby::popMyAntrianAtLobby_out() {
 
 void Lobby::forgetGuest(MapGuest* guest) {
   Visitor* v = asVisitor(guest);
+  // A service cut short leaves no steps for the next guest at that desk.
+  if (v && v->dilayani && checkDilayani(guest)) {
+    if (v->checkIn)
+      counter1 = 0;
+    else
+      counter2 = 0;
+  }
   for (size_t l = 0; l < 2; ++l)
     if (holds(queue.in[l], guest)) {
       drop(queue.in[l], guest);
