@@ -480,6 +480,42 @@ TEST_F(RoomStay, ALoadShowsTheSignOfAGuestOutAndFreesRoomsNobodyCameBackFor) {
   EXPECT_FALSE(room(2)->temp_booked);
 }
 
+// Every guest kind through a whole night in the game's own room clips: it
+// sits, lies down, sleeps under the blanket, wakes and is handed back at
+// the centre, so no guest is left waiting inside for a label.
+TEST_P(RoomNight, EveryGuestKindSleepsAndWalksOutWithTheRoomsOwnClips) {
+  auto& r = dynamic_cast<GuestRoom&>(w->build(GetParam().kind, 22, 17));
+  const BoothGuestClip& fig = *insideClips(*r.mclip).visitor1;
+  auto rest = [&](const char* a, const char* b = nullptr) {
+    for (int i = 0; i < 600; ++i) {
+      const std::string l = fig.currentLabel();
+      if (!fig.isPlaying() && (l == lookLabel(r.look1, a) || (b && l == lookLabel(r.look1, b)))) return true;
+      w->frame();
+    }
+    return false;
+  };
+  for (int kind = 1; kind <= 29; ++kind) {
+    SCOPED_TRACE("guest kind " + std::to_string(kind));
+    Visitor& g = w->guest(kind);
+    r.entering0(&g);
+    r.entering();
+    ASSERT_TRUE(rest("_duduk"));
+    r.ditidurkan();
+    ASSERT_TRUE(rest("_sleep1", "_sleep2"));
+    EXPECT_TRUE(r.sleeping);
+    EXPECT_TRUE(insideClips(*r.mclip).selimut->visible);
+    EXPECT_EQ(insideClips(*r.mclip).selimut->currentLabel(), std::string("level_1_") + (g.single ? "single" : "double"));
+    r.bukaSelimut();
+    ASSERT_TRUE(rest("_center1", "_center2"));
+    r.cekGoOutside();
+    EXPECT_TRUE(g.visible);
+    r.out();
+    r.removeBookingData();
+    g.bookedRoom = nullptr;
+    g.bookedRoomLink.reset();
+  }
+}
+
 // ---- The reserved sign --------------------------------------------------------------
 
 class ReservedSign : public RoomStay, public ::testing::WithParamInterface<int> {};
