@@ -149,8 +149,10 @@ TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
     ASSERT_DOUBLE_EQ(spent, totalIncome() - income0 + held) << "day " << app().day;
     farthestSpent = spent;
 
-    // The second wave comes on day 2 in the afternoon, once rooms are free.
-    if (!wave2 && app().day == 2 && app().hourDay >= 15) {
+    // The second wave comes on day 2 once the first guests have left both
+    // cottages.
+    const bool free = !cottageA.booked && !cottageB.booked && !cottageA.temp_booked && !cottageB.temp_booked;
+    if (!wave2 && app().day == 2 && free) {
       wave2 = true;
       wave({kinds[1 % kinds.size()], kinds[2 % kinds.size()], kinds[0]});
     }
@@ -175,6 +177,7 @@ TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
       }
   }
   EXPECT_EQ(app().day, 4u) << "three days played in " << frames << " frames";
+  EXPECT_TRUE(wave2) << "both cottages were free again on day 2";
   EXPECT_TRUE(sawLines) << "guests stood in the check-in lines";
   EXPECT_TRUE(sawDesk) << "the desk served a guest";
   EXPECT_TRUE(sawDark) << "a guest slept under the blanket in a dark cottage";
