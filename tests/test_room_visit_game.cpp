@@ -22,18 +22,25 @@ namespace {
 
 using testfiles::besideTheProgram;
 
-// Guest kinds that hold a cottage when they come to check in and like the
-// sauna or the ice-cream stand.
-std::vector<int> cottageGuests() {
-  std::vector<int> kinds;
+// Guest kinds that hold a cottage when they come to check in, by the first
+// of the sauna and the ice-cream stand in their liked facilities.
+struct Likers {
+  std::vector<int> sauna, stand;
+};
+Likers cottageGuests() {
+  Likers l;
   for (int k = 1; k <= 24; ++k) {
     const Value& row = serbi().dataOb["Visitor"]["Visitor" + std::to_string(k)];
     if (row["likes"]["Room"][0].text() != "Cottage") continue;
-    bool likes = false;
-    for (const Value& f : row["likes"]["Facility"][0]) likes = likes || f.text() == "Sauna" || f.text() == "Icecream";
-    if (likes) kinds.push_back(k);
+    for (const Value& f : row["likes"]["Facility"][0]) {
+      if (f.text() == "Sauna") l.sauna.push_back(k);
+      if (f.text() == "Sauna" || f.text() == "Icecream") {
+        if (f.text() == "Icecream") l.stand.push_back(k);
+        break;
+      }
+    }
   }
-  return kinds;
+  return l;
 }
 
 // What the test saw of one guest.
@@ -108,8 +115,10 @@ class VisitGame : public ::testing::Test {
 };
 
 TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
-  const std::vector<int> kinds = cottageGuests();
-  ASSERT_GE(kinds.size(), 3u);
+  const Likers likers = cottageGuests();
+  ASSERT_GE(likers.sauna.size(), 2u);
+  ASSERT_GE(likers.stand.size(), 1u);
+  const int sauna1 = likers.sauna[0], sauna2 = likers.sauna[1], stand1 = likers.stand[0];
   app().setMoney(10000);
   // The walk along row 16 from the forecourt, the buildings on both sides.
   w->pave(16, 13, 16, 26);
@@ -128,7 +137,7 @@ TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
   w->runClock();
   bool sawLines = false, sawDark = false, sawDesk = false, wave2 = false;
   double farthestSpent = 0;
-  wave({kinds[0], kinds[1 % kinds.size()], kinds[2 % kinds.size()], kinds[0]});
+  wave({sauna1, stand1, sauna2, stand1});
   int frames = 0;
   while (app().day < 4 && frames < 30000) {
     const uint32_t day = app().day;
@@ -154,7 +163,7 @@ TEST_F(VisitGame, ThreeDaysOfCheckInStaysVisitsAndCheckOutAgreeToTheCoin) {
     const bool free = !cottageA.booked && !cottageB.booked && !cottageA.temp_booked && !cottageB.temp_booked;
     if (!wave2 && app().day == 2 && free) {
       wave2 = true;
-      wave({kinds[1 % kinds.size()], kinds[2 % kinds.size()], kinds[0]});
+      wave({stand1, sauna1, stand1});
     }
     auto* L = dynamic_cast<Lobby*>(&lobby);
     const size_t inLines = L->queue.in[0].size() + L->queue.in[1].size();
