@@ -1,0 +1,96 @@
+// Every walk-in facility and stand in use, drawn with the game's own art
+// through the map: a couple or a single guest admitted to each, their
+// figures inside, the staff at work, the stands open (the ice-cream stand
+// also closed), saved as PNG pictures beside the test program.
+#include "art/build_art.h"
+#include "pack/instance/booths/booth_clips.h"
+#include "pack/map/map_art_kinds.h"
+#include "pack/rumus.h"
+#include "test_files.h"
+#include "visitor_fixture.h"
+
+namespace pq::guesttest {
+namespace {
+
+using testfiles::besideTheProgram;
+
+class FacilitiesPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = std::make_unique<GuestWorld>(folder.path());
+    useMapArt();
+    Application::cacheBuilder = buildMapFrameCaches;
+    w->game.h->app->removeFromParent();
+    w->game.h = std::make_unique<apptest::Harness>(folder.path());
+    useMapContainer(*w->game.h->app);
+    w->stage.addChild(w->game.h->app);
+    w->game.h->app->setFrameStage(&w->stage);
+    m = &w->start();
+  }
+  Application& app() { return w->app(); }
+  bool snap(Point c, int width, int height, double scale, const std::string& file) {
+    BitmapData pic(width, height, 0xFF202830, scale);
+    Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
+    Matrix mtx;
+    mtx.tx = width / 2.0 - at.x;
+    mtx.ty = height / 2.0 - at.y;
+    pic.drawObject(app(), mtx);
+    return pic.savePng(besideTheProgram(file));
+  }
+  // A guest of the kind admitted to the building, its figures taking over.
+  void admit(Booth& b, int kind) {
+    Visitor& v = w->guest(kind);
+    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
+    v.destination.reset();
+    v.money = v.visual_money = 2000;
+    b.pushAntrian(&v);
+    b.entering0(&v);
+    b.entering();
+  }
+
+  apptest::TempFolder folder;
+  std::unique_ptr<GuestWorld> w;
+  MapContainer* m = nullptr;
+};
+
+TEST_F(FacilitiesPicture, EveryFacilityAndStandInUse) {
+  struct Spot {
+    const char* kind;
+    int x, y, guest;
+  };
+  const std::vector<Spot> spots = {
+      {"Arcade", 19, 14, 21},    {"Gym", 19, 17, 3},         {"Jacuzi", 19, 20, 22},   {"Sauna", 19, 23, 20},
+      {"Spa", 19, 26, 27},       {"Bar", 22, 14, 18},        {"BaratResto", 22, 17, 6}, {"IndiaResto", 22, 20, 19},
+      {"JapanResto", 22, 23, 24}, {"Medical", 26, 14, 12},   {"Minimarket", 26, 18, 23}, {"Pool", 26, 22, 17},
+      {"Golf", 27, 27, 9},       {"Icecream", 23, 27, 0},    {"Hotdog", 23, 29, 0},    {"Taco", 21, 29, 0},
+      {"Giftshop", 19, 29, 0},
+  };
+  std::vector<Booth*> built;
+  for (const Spot& s : spots) {
+    Booth& b = w->build(s.kind, s.x, s.y);
+    b.opened = true;
+    b.tutupBoothKhusus();
+    if (s.guest) admit(b, s.guest);
+    built.push_back(&b);
+  }
+  // Let the walk-ins reach their places (the longest, the medical centre's,
+  // takes 119 frames), the ball fly and the staff serve.
+  w->frames(140);
+  for (Booth* b : built) {
+    const InsideClips in = insideClips(*b->mclip);
+    if (b->jenis == "Icecream" || b->jenis == "Hotdog" || b->jenis == "Taco" || b->jenis == "Giftshop") continue;
+    ASSERT_NE(in.visitor1, nullptr) << b->jenis;
+    EXPECT_TRUE(in.visitor1->visible) << b->jenis;
+  }
+  EXPECT_TRUE(snap({22, 21}, 640, 480, 2, "facilities_in_use.png"));
+  EXPECT_TRUE(snap({20, 19}, 400, 300, 3, "facilities_in_use_small.png"));
+  EXPECT_TRUE(snap({25, 20}, 400, 300, 3, "facilities_in_use_large.png"));
+  Booth& ice = *built[13];
+  ice.opened = false;
+  ice.tutupBoothKhusus();
+  EXPECT_TRUE(insideClips(*ice.mclip).tutup->visible);
+  EXPECT_TRUE(snap({22, 28}, 240, 180, 3, "facilities_stands.png"));
+}
+
+}  // namespace
+}  // namespace pq::guesttest
