@@ -380,7 +380,8 @@ TEST_F(LobbyDesk, AGuestChecksInStaysInItsCottageChecksOutAndLeaves) {
   EXPECT_EQ(std::as_const(m->rooms)["Cottage"].size(), 1u);
   EXPECT_EQ(lobby().queue_out, 0);
   EXPECT_TRUE(lobby().queue.out.empty());
-  ASSERT_TRUE(w->until([&] { return v.garbage; }, 6000)) << v.nama;
+  const uint32_t id = v.id;
+  EXPECT_TRUE(w->until([&] { return w->guestById(id) == nullptr; }, 6000)) << "gone by its exit";
 }
 
 }  // namespace
