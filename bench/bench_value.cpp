@@ -1,7 +1,8 @@
-// Costs of the two whole-state operations of a save: the deep copy and the
-// JSON round trip, on a value the size of a full saved game.
+// Costs of the whole-state operations of a save: the deep copy, the JSON
+// text written, read and both, on a value the size of a full saved game.
 #include <benchmark/benchmark.h>
 
+#include "json_library_reader.h"
 #include "platform/value.h"
 #include "saved_game_fixture.h"
 
@@ -32,6 +33,22 @@ void BM_ValueToJson(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ValueToJson)->Unit(benchmark::kMillisecond);
+
+// The load alone: the saved text read back into values, by our reader and
+// by the JSON library's event reader, the yardstick ours is kept against (it
+// stays ours while the library is more than twice as slow).
+void load(benchmark::State& state, pq::Value (*read)(std::string_view)) {
+  const std::string text = fullGame().toJson();
+  for (auto _ : state) {
+    pq::Value back = read(text);
+    benchmark::DoNotOptimize(back);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+void BM_ValueFromJson(benchmark::State& state) { load(state, &pq::Value::fromJson); }
+void BM_ValueFromJsonByLibrary(benchmark::State& state) { load(state, &pq::fixture::fromJsonByLibrary); }
+BENCHMARK(BM_ValueFromJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueFromJsonByLibrary)->Unit(benchmark::kMillisecond);
 
 void BM_ValueJsonRoundTrip(benchmark::State& state) {
   const pq::Value& game = fullGame();

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "json_library_reader.h"
 #include "platform/value.h"
 #include "saved_game_fixture.h"
 
@@ -621,6 +623,173 @@ TEST(ValueJson, FuzzRandomBytesAndTruncatedSaves) {
     std::string s = save;
     for (int k = 0; k < 3; ++k) s[at(gen)] = static_cast<char>(byte(gen));
     parsesOrRefuses(s);
+  }
+}
+
+// The edges where a reader is easiest to get wrong, read by ours and by the
+// JSON library's: both must give the expected value, or both refuse.
+TEST(ValueJson, EdgesOfTheGrammarReadAsTheLibraryReadsThem) {
+  const std::optional<Value> refused;
+  auto inLists = [](int n, const std::string& inner) { return std::string(n, '[') + inner + std::string(n, ']'); };
+  auto wrapped = [](int n, Value v) {
+    for (int i = 0; i < n; ++i) v = Value::list({v});
+    return v;
+  };
+  Value named = Value::list();
+  named.set("a", 1);
+  constexpr double kMax = std::numeric_limits<double>::max();
+  struct Case {
+    const char* what;
+    std::string text;
+    std::optional<Value> value;
+  };
+  const std::vector<Case> cases = {
+      // Surrogate pairs, in values and keys.
+      {"pair, upper-case hex", R"("\uD83D\uDE00")", Value("\xf0\x9f\x98\x80")},
+      {"first pair", R"("\ud800\udc00")", Value("\xf0\x90\x80\x80")},
+      {"last pair", R"("\udbff\udfff")", Value("\xf4\x8f\xbf\xbf")},
+      {"either side of the surrogates", R"("\ud7ff\ue000")", Value("\xed\x9f\xbf\xee\x80\x80")},
+      {"pair in a key", R"({"\ud83d\ude00": 1})", Value::record({{"\xf0\x9f\x98\x80", 1}})},
+      {"low half after a pair", R"("\ud83d\ude00\ude00")", refused},
+      {"two high halves", R"("\ud800\ud800")", refused},
+      {"high half then a bare \\u", R"("\ud83d\u")", refused},
+      {"high half then an escaped backslash", R"("\ud83d\\ude00")", refused},
+      {"lone low half in a key", R"({"\udc00": 1})", refused},
+      // UTF-8 as it stands in the text.
+      {"lone continuation byte", "\"\x80\"", refused},
+      {"lead byte past U+10FFFF", "\"\xf5\x80\x80\x80\"", refused},
+      {"overlong two bytes", "\"\xc1\xbf\"", refused},
+      {"overlong three bytes", "\"\xe0\x9f\xbf\"", refused},
+      {"overlong four bytes", "\"\xf0\x8f\xbf\xbf\"", refused},
+      {"cut short before the quote", "\"\xf0\x9f\x98\"", refused},
+      {"bad byte in a key", "{\"\xff\": 1}", refused},
+      {"letters outside a string", "\xc3\xa9", refused},
+      {"U+FFFF and U+10FFFF", "\"\xef\xbf\xbf\xf4\x8f\xbf\xbf\"", Value("\xef\xbf\xbf\xf4\x8f\xbf\xbf")},
+      // Numbers at the limits of a double and of 64-bit whole numbers.
+      {"largest double", "1.7976931348623157e308", Value(kMax)},
+      {"largest negative double", "-1.7976931348623157e308", Value(-kMax)},
+      {"past the largest", "1.8e308", refused},
+      {"past the largest in digits", "1" + std::string(400, '0'), refused},
+      {"smallest normal", "2.2250738585072014e-308", Value(std::numeric_limits<double>::min())},
+      {"smallest subnormal", "4.9406564584124654e-324", Value(std::numeric_limits<double>::denorm_min())},
+      {"below the smallest", "1e-400", refused},
+      {"below the smallest, negative", "-1e-400", refused},
+      {"below the smallest in digits", "0." + std::string(399, '0') + "1", refused},
+      {"small in many digits", "0." + std::string(300, '0') + "1", Value(1e-301)},
+      {"largest int64", "9223372036854775807", Value(9223372036854775807.0)},
+      {"smallest int64", "-9223372036854775808", Value(-9223372036854775808.0)},
+      {"below int64", "-9223372036854775809", Value(-9223372036854775808.0)},
+      {"largest uint64", "18446744073709551615", Value(18446744073709551615.0)},
+      {"past uint64", "18446744073709551616", Value(18446744073709551616.0)},
+      {"fraction and exponent", "0.1e1", Value(1)},
+      // Depth exactly at the limit, for the tagged forms too.
+      {"point at the limit", inLists(200, R"({"#point": [1, 2]})"), wrapped(200, Value::point(1, 2))},
+      {"point past the limit", inLists(201, R"({"#point": [1, 2]})"), refused},
+      {"non-finite number at the limit", inLists(200, R"({"#num": "inf"})"), wrapped(200, Value(kInf))},
+      {"non-finite number past the limit", inLists(201, R"({"#num": "inf"})"), refused},
+      {"empty record at the limit", inLists(200, "{}"), wrapped(200, Value::record())},
+      {"empty record past the limit", inLists(201, "{}"), refused},
+      {"named member at the limit", inLists(199, R"({"#list": [], "#named": {"a": 1}})"), wrapped(199, named)},
+      {"named member past the limit", inLists(200, R"({"#list": [], "#named": {"a": 1}})"), refused},
+      // Bytes the library reads its own way: a byte order mark, a byte 0.
+      {"byte order mark", "\xEF\xBB\xBF{}", refused},
+      {"byte 0 after the value", std::string("{}\0", 3), refused},
+      {"byte 0 between items", std::string("[1,\0 2]", 7), refused},
+      {"byte 0 in a string", std::string("\"a\0b\"", 5), refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool library : {false, true}) {
+      SCOPED_TRACE(library ? "library reader" : "game reader");
+      auto read = [&] { return library ? pq::fixture::fromJsonByLibrary(c.text) : Value::fromJson(c.text); };
+      if (!c.value) {
+        EXPECT_THROW(read(), ValueError);
+        continue;
+      }
+      Value back;
+      ASSERT_NO_THROW(back = read());
+      EXPECT_TRUE(back.deepEquals(*c.value)) << back.toJson().substr(0, 80);
+    }
+  }
+}
+
+// Random and damaged texts: both readers accept the same ones, read them to
+// the same values, and refuse the rest.
+TEST(ValueJson, AgreesWithTheLibraryOnRandomAndDamagedTexts) {
+  int accepted = 0;
+  auto compare = [&accepted](const std::string& text) {
+    std::optional<Value> ours, theirs;
+    std::string oursWhy, theirsWhy;
+    try {
+      ours = Value::fromJson(text);
+    } catch (const ValueError& e) {
+      oursWhy = e.what();
+    }
+    try {
+      theirs = pq::fixture::fromJsonByLibrary(text);
+    } catch (const ValueError& e) {
+      theirsWhy = e.what();
+    }
+    ASSERT_EQ(ours.has_value(), theirs.has_value()) << "ours: " << oursWhy << "; library: " << theirsWhy;
+    if (ours) {
+      ++accepted;
+      EXPECT_TRUE(ours->deepEquals(*theirs));
+    }
+  };
+  std::mt19937 gen(20261229);
+  auto roll = [&gen](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+  const std::vector<std::string> scalars = {"1", "-0.5e3", "1e-400", "18446744073709551616", "true", "null",
+                                            "\"a\"", "\"\\ud83d\\ude00\"", "\"\xc3\xa9\"", "\"\\u00e9\"",
+                                            "\"nan\"", "\"\\ud800\""};
+  const std::vector<std::string> keys = {"\"a\"", "\"b\"", "\"##k\"", "\"#list\"", "\"#named\"", "\"#num\"",
+                                         "\"#point\"", "\"#x\""};
+  // Texts grown from the grammar, the tagged forms among them, often right
+  // and sometimes wrong in one place.
+  std::function<std::string(int)> grow = [&](int depth) -> std::string {
+    const int kind = depth > 3 ? 0 : roll(6);
+    auto several = [&](auto one) {
+      std::string out;
+      for (int n = roll(4), k = 0; k < n; ++k) out += (k ? "," : "") + one();
+      return out;
+    };
+    switch (kind) {
+      case 0: return scalars[static_cast<size_t>(roll(static_cast<int>(scalars.size())))];
+      case 1: return "[" + several([&] { return grow(depth + 1); }) + "]";
+      case 2:
+        return "{" + several([&] { return keys[static_cast<size_t>(roll(3))] + ":" + grow(depth + 1); }) + "}";
+      case 3: return R"({"#point":[)" + grow(3) + "," + grow(3) + "]}";
+      case 4: return R"({"#num":)" + std::string(roll(2) ? R"("-inf")" : R"("nan")") + "}";
+      default: {
+        std::string out = "{";
+        for (int n = 1 + roll(2), k = 0; k < n; ++k)
+          out += (k ? "," : "") + keys[static_cast<size_t>(3 + roll(5))] + ":" + grow(depth + 1);
+        return out + "}";
+      }
+    }
+  };
+  const std::string noise = "{}[],:\"#\\ 0e-";
+  for (int i = 0; i < 4000; ++i) {
+    std::string s = grow(0);
+    if (i % 3 == 0 && !s.empty()) {
+      const size_t at = static_cast<size_t>(roll(static_cast<int>(s.size())));
+      if (roll(2))
+        s[at] = noise[static_cast<size_t>(roll(static_cast<int>(noise.size())))];
+      else
+        s.erase(at, 1);
+    }
+    SCOPED_TRACE(s);
+    compare(s);
+  }
+  std::uniform_int_distribution<int> byte(0, 255);
+  EXPECT_GT(accepted, 1000) << "the grown texts should often be valid";
+  const std::string save = pq::fixture::makeSavedGame(40, 6, 4).toJson();
+  compare(save);
+  std::uniform_int_distribution<size_t> at(0, save.size() - 1);
+  for (int i = 0; i < 500; ++i) {
+    std::string s = save;
+    for (int k = 0; k < 2; ++k) s[at(gen)] = static_cast<char>(byte(gen));
+    SCOPED_TRACE(i);
+    compare(s);
   }
 }
 
