@@ -435,5 +435,64 @@ TEST_F(Service, ASaveMidQueueComesBackWithTheCustomerAndTheWaitingGuest) {
   EXPECT_EQ(back->visitor_antri.size(), 1u);
 }
 
+TEST_F(Service, ACheckedInGuestWaitsAtItsRoomWhileAnotherHoldsIt) {
+  Booth& room = w->build("Cottage", 18, 20);
+  Visitor& holder = guestAt(3, 16, 20);
+  room.booked = true;
+  room.customer = &holder;
+  Visitor& v = guestAt(2, 16, 20);
+  v.room_category = "Cottage";
+  v.lobby_cek = true;
+  v.newDestination(v.targetOf(&room));
+  v.siapMasukRoom = v.truePos = true;
+  w->frames(5);
+  EXPECT_TRUE(v.siapMasukRoom) << "it waits on the ring";
+  EXPECT_EQ(room.customer, &holder);
+  room.removeBookingData();
+  w->frame();
+  EXPECT_FALSE(v.siapMasukRoom);
+  EXPECT_EQ(room.customer, &v);
+  EXPECT_EQ(v.bookedRoom, &room);
+}
+
+struct NightsCase {
+  const char* name;
+  uint32_t day;
+  double popularity;
+  std::set<uint32_t> nights;
+};
+
+class Nights : public VisitGame, public ::testing::WithParamInterface<NightsCase> {};
+
+TEST_P(Nights, TheFirstEntryFixesTheNightsAndHoldsTheBill) {
+  const NightsCase& c = GetParam();
+  app().day = c.day;
+  app().popularity = c.popularity;
+  std::set<uint32_t> seen;
+  for (uint64_t s = 1; s <= 60; ++s) {
+    seedRandom(s);
+    Visitor& v = guestAt(2, 16, 20, 1000);
+    EXPECT_FALSE(v.isRoomStay(100));
+    seen.insert(v.room_stay);
+    EXPECT_EQ(v.spending_temp, static_cast<int32_t>(v.room_stay * 100));
+    EXPECT_EQ(v.money, 1000 - v.spending_temp);
+    EXPECT_TRUE(v.isRoomStay(100)) << "a later entry";
+    EXPECT_EQ(v.money, 1000 - v.spending_temp);
+    v.destroy();
+  }
+  std::set<uint32_t> expected;
+  for (uint32_t n : c.nights)
+    expected.insert(n ? n : std::min<uint32_t>(serbi().dataOb["Visitor"]["Visitor2"]["room_stay"].u32(), 9));
+  EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stays, Nights,
+    ::testing::Values(NightsCase{"DayOne", 1, 50, {1}}, NightsCase{"PopularitySeven", 2, 7, {1}},
+                      NightsCase{"PopularityNine", 2, 9, {1}},
+                      // 0: the kind's own most nights, while they cost less than its money.
+                      NightsCase{"Popular", 2, 50, {0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pq::guesttest

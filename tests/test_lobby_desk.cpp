@@ -246,6 +246,7 @@ TEST_F(LobbyDesk, TheBillAndTipOfACheckOutGoToTheRoomNotTheLobby) {
   v.visual_money = 1100;  // the bill still shows until the check-out
   const double resort = app().money, income = misc("Income");
   const uint32_t lobbyIncome = lobby().total_income;
+  const double popularity = lobby().popularity;
   ASSERT_TRUE(lobby().checkDilayani(&v));
   int steps = 0;
   while (!v.lobby_checkOut && steps < 100) {
@@ -258,6 +259,7 @@ TEST_F(LobbyDesk, TheBillAndTipOfACheckOutGoToTheRoomNotTheLobby) {
   EXPECT_EQ(room.total_income, 100 + tip);
   EXPECT_EQ(room.today_income, 100 + tip);
   EXPECT_EQ(lobby().total_income, lobbyIncome);
+  EXPECT_EQ(lobby().popularity, popularity) << "no check-out term at level 1";
   EXPECT_EQ(misc("Income") - income, 100 + tip);
   EXPECT_EQ(app().money - resort, 100 + tip);
   EXPECT_EQ(v.money, 1000 - static_cast<int32_t>(tip)) << "the bill left its money at the first entry";
