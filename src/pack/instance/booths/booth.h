@@ -223,7 +223,10 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   int wallFrame() const;
   int wallAlphaFrame() const;
 
-  // ---- Demolition and teardown (booth.cpp) ---------------------------------
+  // ---- Demolition and teardown (booth_demolition.cpp) ----------------------
+  // Whether demolition is offered now: while `canDestroy` holds, and for a
+  // stand at any time (the lobby never). destroy() does nothing otherwise.
+  bool demolitionOffered() const;
   void destroy(bool fromPanel = false, bool fromConfirm = false) override;
   void addRP_khususDestroy();
   void removingData() override;
