@@ -4,6 +4,7 @@
 // entry to its end.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/application.h"
@@ -36,6 +37,13 @@ int32_t drawPrice(int32_t money, uint32_t low, uint32_t high) {
   return lo >= hi ? lo : co::randomRange(lo, hi);
 }
 
+// The minimarket's share of the base time a price buys: 10 (ten ticks)
+// below 0.3 of the top price, else the price over the top price.
+double priceShare(int32_t price, uint32_t top) {
+  if (top == 0) return std::numeric_limits<double>::quiet_NaN();
+  return price < 0.3 * top ? 10 : static_cast<double>(price) / top;
+}
+
 }  // namespace
 
 // ---- The queue ---------------------------------------------------------------------
@@ -45,8 +53,7 @@ void Booth::pushAntrian(MapGuest* guest) {
   if (!akuRoom) {
     int32_t price = static_cast<int32_t>(booked_price);
     if (minibooth || akuMinimarket) price = drawPrice(guest->money, booked_price, max_price);
-    if (akuMinimarket && max_price > 0)
-      persen_usedtimer = price < 0.3 * max_price ? 10 : static_cast<double>(price) / max_price;
+    if (akuMinimarket) persen_usedtimer = priceShare(price, max_price);
     if (Visitor* v = asVisitor(guest)) v->cost = price;
   }
   if (std::find(visitor_antri.begin(), visitor_antri.end(), guest) != visitor_antri.end()) return;
@@ -107,7 +114,12 @@ void Booth::initUsedTimer() {
   auto* guest = dynamic_cast<MapGuest*>(customer);
   if (!guest) return;
   const uint32_t reduction = toUint32(levelValue("UT", level_)) + uniform_val + treadmill_val;
-  used_timer = serviceTime(baseTime(jenis, *guest), persen_usedtimer, akuMinimarket, reduction);
+  // A minimarket guest's time comes from its own price, not from the last
+  // guest to join the queue.
+  double persen = persen_usedtimer;
+  if (akuMinimarket)
+    if (Visitor* v = asVisitor(guest)) persen = priceShare(v->cost, max_price);
+  used_timer = serviceTime(baseTime(jenis, *guest), persen, akuMinimarket, reduction);
 }
 
 // ---- Entry ------------------------------------------------------------------------------
