@@ -107,8 +107,41 @@ class GuestWorld {
     return *booth;
   }
 
-  // A new guest of the kind.
+  // A new guest of the kind, for a test that places it and sends it where
+  // it wants: its first move takes no room (a room count promised on
+  // arrival would hold a place at the lobby's check-in side).
   Visitor& guest(int kind, bool passerBy = false, bool byCar = false) {
+    Visitor& v = arrive(kind, passerBy, byCar);
+    if (!v.canBookedRoom) return v;
+    if (auto* lobby = dynamic_cast<Lobby*>(map().lobby.get())) lobby->forgetGuest(&v);
+    const std::string key = v.room_category + "_booked";
+    app().game.set(key, std::as_const(app().game)[key].num() - 1);
+    v.canBookedRoom = v.checkIn = v.punyaTujuan = false;
+    v.room_category.clear();
+    v.destination.reset();
+    v.temp_destination.reset();
+    Value& rooms = v.tujuanList.slot("Room");
+    rooms.set("visited", true);
+    v.goFirstMove();
+    rooms.set("visited", false);
+    return v;
+  }
+  // A new guest standing idle on the cell inside the resort, stepping.
+  Visitor& idleAt(int kind, int x, int y) {
+    Visitor& v = guest(kind);
+    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
+    v.destination.reset();
+    v.temp_destination.reset();
+    v.destinationName.clear();
+    v.dest_category.clear();
+    v.vtile = {double(x), double(y)};
+    v.coordinatePosition();
+    v.find_vtile();
+    wake(v);
+    return v;
+  }
+  // A new guest of the kind with its whole first move.
+  Visitor& arrive(int kind, bool passerBy = false, bool byCar = false) {
     map().creatingVisitor(kind, passerBy, byCar);
     return *last();
   }

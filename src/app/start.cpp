@@ -10,6 +10,7 @@
 #include "app/map_input.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/visitor.h"
+#include "pack/instance/visitor_arrivals.h"
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
 #include "platform/contextmenu.h"
@@ -32,6 +33,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   useMapContainer(*app);
   registerBoothKinds();
   registerVisitorKinds();
+  installArrivals(*app);
   useMapInput(*app);
   installSound(*app);
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);

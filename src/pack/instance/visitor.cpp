@@ -184,7 +184,7 @@ void Visitor::creating(MapContainer& m, int kind, bool fromRecord, bool passerBy
     nomorAntrianLobby = -1;
     dayBubu = -1;
     hygieneCounter = 50;
-    // The preference list of a staying guest comes with its choices.
+    if (!dummy) RListFacility();
     // 8-9. The start cell and the record.
     vtile = ptile;
     new_record();
@@ -326,6 +326,7 @@ void Visitor::removingAll(bool listeners) {
   Tab = nullptr;
   inserted = false;
   temp_list = Value::record();
+  temp_lists.clear();
   destination.reset();
   temp_destination.reset();
   myob.reset();

@@ -8,8 +8,10 @@
 // The work is split by concern: visitor.cpp (creation, identity, focus,
 // teardown), visitor_record.cpp (record, save, restore and re-linking),
 // visitor_move.cpp (steps, path following, wandering, depth),
-// visitor_mood.cpp (mood events, hygiene, littering), visitor_day.cpp (the
-// tick, targets, wandering by ticks and the end of a guest), visitor_visit.cpp
+// visitor_mood.cpp (mood events, hygiene, littering), visitor_choice.cpp
+// (preferences, searches, the first move), visitor_day.cpp (the tick,
+// targets, the leave chances, wandering by ticks and the end of a guest),
+// visitor_stay.cpp (the stay in the room), visitor_visit.cpp
 // (arrival, queues, admission, service and rooms), visitor_lobby.cpp (the
 // lobby's lines and desks, the room picked at the desk).
 #pragma once
@@ -18,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/live_objects.h"
@@ -162,7 +165,23 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   struct TilesBag {
     std::vector<Tile*> keep, used;
   } tiles_bag;
-  Value tujuanList;  // the preference list (its facility part comes with the choices)
+  Value tujuanList;  // the preference list: `Room`, `Facility` and `BlackList`
+  // The candidates of a search of one kind: reachable or not, each also
+  // split off by what the guest can afford, nearest first.
+  struct Candidate {
+    Booth* ob = nullptr;
+    int dmin = 0;
+  };
+  struct CandidateLists {
+    std::vector<Candidate> path, path_afford, no_path, no_path_afford;
+    void clear() {
+      path.clear();
+      path_afford.clear();
+      no_path.clear();
+      no_path_afford.clear();
+    }
+  };
+  std::unordered_map<std::string, CandidateLists> temp_lists;  // by kind, the last search's
   // The clock of the last tick.
   uint32_t day = 0;
   double hourDay = 0;
@@ -267,8 +286,16 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // turned to leave crosses out of the resort.
   void ratePopEffect();
   void cobaEnterResortDulu();
-  void goFirstMove();
   void findDestination();
+  // What the leave-chance table reads of an idle guest without a room.
+  struct LeaveState {
+    bool old = false, timeUp = false, night = false, afterMidnight = false, veryUpset = false;
+    int32_t money = 0;
+    int placesUsed = 0;
+    double tickTimer = 0, jamPulang = 0;
+  };
+  // The chance in percent that such a guest leaves now.
+  static double leaveChance(const LeaveState& s);
   void acceptKeliling(int lowest, int highest);
   void destinationGakJadi();
   void causeOfDestroyBooth();
@@ -287,6 +314,24 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
 
   // The map tile of a cell, or null.
   Tile* tileAt(Point cell) const;
+
+  // ---- Preferences, searches and the first move (visitor_choice.cpp) -------------
+  void RListFacility();
+  // The candidates of a kind: "Room" searches the free rooms of the kind,
+  // any other category the facility buildings of the kind.
+  CandidateLists& insertListTemp(const std::string& category, const std::string& kind);
+  // A building of the facility kind into `temp_destination`: reachable ones
+  // first (nearest), then unreachable ones (at random).
+  bool cariFacility(const std::string& kind, bool reachable = true, bool unreachable = true, bool affordOnly = false);
+  // Whether the guest is willing to visit the building now (its position
+  // in the resort's facility list); lowers the re-visit cool-downs.
+  bool ifSyaratCollects(const std::string& buildingName, const std::string& kind, int position);
+  void goFirstMove();
+  bool ifCanCheckIn();
+  bool roomCheckList(const std::string& kind, int position = 0);
+  // A room of the kind can still be promised: fewer held than free, and a
+  // free one the guest can pay (left in `temp_destination`).
+  bool roomCategoryTersedia(const std::string& kind);
 
   // ---- Visits (visitor_visit.cpp) -------------------------------------------------
   void useFacility(Booth* building);
@@ -356,9 +401,10 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // The destination tests of an arrival (after the walk-in, wander and exit
   // rules).
   void destinationArrivalTests();
-  // The facility a guest heads for first or when idle: the nearest open
-  // building of a liked kind it can reach. A stand-in until the choices come.
-  bool pickLikedFacility(const std::string& onlyKind = "");
+  // The liked kinds in order, reachable and affordable buildings first,
+  // then any affordable one; the first found becomes the target.
+  bool searchLikedFacilities(bool sound);
+  void takeFoundFacility(bool sound);
   void tickTargetChecks();
   void idleChoice();
   void heldRoomChange(const std::string& kind, int change);

@@ -1,9 +1,6 @@
 // A guest's tick: its clock, the order of its decisions, taking and giving
-// up targets, wandering by ticks, the leaving value, and the end of a guest.
-// The day's choices (room search, facility search, the leave chances, the
-// stay in a room) come with later work; where they plug in a short stand-in
-// keeps the guest going: it visits liked open facilities it can reach,
-// wanders when it finds none, and leaves once its time budget is used up.
+// up targets, the search when idle, the leave chances, wandering by ticks,
+// the leaving value, and the end of a guest.
 #include "app/application.h"
 #include "pack/catalogue.h"
 #include "pack/co.h"
@@ -125,64 +122,7 @@ void Visitor::sendTo(const GuestTarget& target) {
   newDestination(target);
 }
 
-void Visitor::heldRoomChange(const std::string& kind, int change) {
-  if (!main || kind.empty()) return;
-  Value& game = main->game;
-  const std::string key = kind + "_booked";
-  double held = std::as_const(game)[key].num() + change;
-  const Value& free = parent_ ? std::as_const(parent_->rooms)[kind] : Value();
-  double cap = free.isList() ? static_cast<double>(free.size()) : 0;
-  game.set(key, std::clamp(held, 0.0, cap));
-}
-
-bool Visitor::pickLikedFacility(const std::string& onlyKind) {
-  if (!main || !parent_) return false;
-  const Value& liked = std::as_const(REF)["likes"]["Facility"][0];
-  const Value& list = std::as_const(main->game)["objects"]["Facility"];
-  for (const Value& k : liked) {
-    const std::string& kind = k.text();
-    if (!onlyKind.empty() && kind != onlyKind) continue;
-    Booth* best = nullptr;
-    int bestD = 0;
-    for (const Value& r : list) {
-      auto* b = r["ob"].as<Booth>();
-      if (!b || b->jenis != kind || !b->builded || !b->opened || b->visitor_antri.size() >= b->max_antri) continue;
-      if (b->booked_price > static_cast<uint32_t>(std::max(money, 0)) || !b->step(b->center, cellX_, cellY_)) continue;
-      int d = std::abs(static_cast<int>(b->ptile.x) - cellX_) + std::abs(static_cast<int>(b->ptile.y) - cellY_);
-      if (!best || d < bestD) {
-        best = b;
-        bestD = d;
-      }
-    }
-    if (best) {
-      main->PlaySound("blub2");
-      if (balon) balon->setBalon(best->jenis, 7);
-      newDestination(targetOf(best));
-      return true;
-    }
-  }
-  return false;
-}
-
-// ---- The first move and the idle choice ------------------------------------------------
-
-void Visitor::goFirstMove() {
-  if (dummy) {
-    outResort();
-    return;
-  }
-  // Holding a room count on arrival comes with the room search.
-  canBookedRoom = false;
-  if (random01() * 100 > 70)
-    cobaEnterResortDulu();
-  else
-    pickLikedFacility();
-  if (punyaTujuan) return;
-  if (special || car || random01() * 100 > 25)
-    cobaEnterResortDulu();
-  else
-    outResort();
-}
+// ---- The search when idle and the leave chances ----------------------------------------
 
 void Visitor::findDestination() {
   if (checkOut && parent_ && parent_->lobby) {
@@ -194,7 +134,19 @@ void Visitor::findDestination() {
   if (stayBackToRest()) return;
   if (jedaCariTujuan > 0) --jedaCariTujuan;
   if (jedaCariTujuan > 0) return;
-  if (pickLikedFacility()) return;
+  if (lobby_cek) {
+    ifMasihInginCariRoom();
+    if (!movingOut && roomCategoryTersedia_path(room_category)) {
+      Booth* room = temp_destination.booth;
+      main->PlaySound("blub2");
+      if (balon && room) balon->setBalon(room->jenis, 7);
+      newDestination(temp_destination);
+      heldRoomChange(room_category, 1);
+    }
+  } else if (searchLikedFacilities(true)) {
+    return;
+  }
+  if (punyaTujuan) return;
   double r = money < 5 ? 0 : money < 100 ? random01() * 50 : random01() * 100;
   if (bookedRoom) {
     stayNothingFound(r);
@@ -202,6 +154,31 @@ void Visitor::findDestination() {
     boostMood("cariTujuan");
     acceptKeliling(3, 7);
   }
+}
+
+double Visitor::leaveChance(const LeaveState& s) {
+  const bool vu = s.veryUpset;
+  const int n = s.placesUsed;
+  if (s.timeUp) {
+    if (s.old) return s.night || s.money < 100 ? 100 : 95;
+    if (s.afterMidnight) return vu || s.money < 250 ? 100 : 90;
+    if (s.night) return vu || s.money < 200 ? 100 : 85;
+    return vu ? (n < 5 ? 80 : 75) : 60;
+  }
+  if (s.afterMidnight) {
+    if (s.old) return vu ? 90 : s.money < 250 ? 100 : 80;
+    return vu ? (n < 5 ? 80 : 75) : 60;
+  }
+  if (s.night) {
+    if (s.old) return vu ? (n < 2 ? 65 : n < 5 ? 30 : 15) : 10;
+    return vu ? (n < 2 ? 45 : 15) : 2;
+  }
+  if (n == 0) {
+    const double r = s.old ? (vu ? co::randomRangeDec(0.25, 0.65) : co::randomRangeDec(0.4, 0.7))
+                           : (vu ? co::randomRangeDec(0.45, 0.75) : co::randomRangeDec(0.5, 0.8));
+    return s.tickTimer > s.jamPulang * r ? 40 : 0;
+  }
+  return 1;
 }
 
 void Visitor::idleChoice() {
@@ -214,12 +191,22 @@ void Visitor::idleChoice() {
     afterActivity = false;
     return;
   }
-  // The leave chances come with the guest's day; until then a guest without
-  // a room leaves once its time budget is used up.
-  if (!bookedRoom && !canBookedRoom && isJamPulang) {
-    boostMood("ups");
-    outResort();
-    return;
+  if (!bookedRoom && !canBookedRoom) {
+    LeaveState s;
+    s.old = old;
+    s.timeUp = isJamPulang;
+    s.night = sudahMalam;
+    s.afterMidnight = tengahMalam;
+    s.veryUpset = smiley == "very_upset";
+    s.money = money;
+    s.placesUsed = static_cast<int>(collects.size());
+    s.tickTimer = tickTimer;
+    s.jamPulang = jamPulang;
+    if (random01() * 100 <= leaveChance(s)) {
+      boostMood("ups");
+      outResort();
+      return;
+    }
   }
   findDestination();
 }
@@ -454,7 +441,10 @@ void Visitor::tickTargetChecks() {
     destinationGakJadi();
     return;
   }
-  if (pickLikedFacility(dest_category)) return;
+  if (cariFacility(dest_category, true, false, true) || cariFacility(dest_category, true, true, true)) {
+    takeFoundFacility(true);
+    return;
+  }
   if (truePos && kelilingTimer == 0)
     destinationGakJadi();
   else if (!truePos && !keliling)
