@@ -3,12 +3,16 @@
 // speed: every guest's five steps, the balloons, the body clips, a tick of
 // decisions every sixth frame (one tick is 30 clock counts, five a frame)
 // and the one re-sort of the depth list before drawing. Nothing is drawn.
+// The deciding frame has facilities of every kind among the paving and
+// guests that stroll only a few ticks before they choose anew: their
+// searches, queues and services run in the ticks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "app/application.h"
+#include "pack/catalogue.h"
 #include "pack/eventku.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/tile.h"
@@ -26,8 +30,9 @@ struct GuestWorld {
   MapContainer* map = nullptr;
   std::vector<Point> paved;
   uint64_t frames = 0;
+  size_t facilities = 0;
 
-  explicit GuestWorld(int guests) {
+  explicit GuestWorld(int guests, bool deciding = false) {
     seedRandom(11);
     mapKinds() = MapKinds{};
     registerBoothKinds();
@@ -49,6 +54,22 @@ struct GuestWorld {
     map = mapOf(*app);
     map->createObjectRecord();
 
+    // Facilities of every kind, on a grid of sites, before the paving.
+    if (deciding) {
+      const Value& kinds = serbi().dataOb["listing"];
+      std::vector<Booth*> built;
+      size_t k = 0;
+      for (int x = 14; x < ROWS_MAX - 4; x += 6)
+        for (int y = 6; y < COLS_MAX - 4; y += 7) {
+          auto b = map->creatingBooth(kinds[static_cast<int>(k % kinds.size())].text(), x, y);
+          if (auto* booth = dynamic_cast<Booth*>(b.get())) {
+            built.push_back(booth);
+            ++k;
+          }
+        }
+      for (int i = 0; i < 600; ++i) stage.step();
+      facilities = built.size();
+    }
     // Every free land cell paved.
     for (int x = 0; x < ROWS_MAX; ++x)
       for (int y = 0; y < COLS_MAX; ++y)
@@ -76,7 +97,11 @@ struct GuestWorld {
       v->jamPulang = ~0u;
       v->find_vtile();
       v->activities();
-      v->acceptKeliling(1000000, 1000000);
+      if (deciding) {
+        v->acceptKeliling(1, 3);
+      } else {
+        v->acceptKeliling(1000000, 1000000);
+      }
     }
     app->realTimeResort("visitor");
     app->speed_effect = 5;
@@ -109,6 +134,19 @@ void BM_GuestsFrame(benchmark::State& state) {
   state.counters["trash"] = static_cast<double>(std::as_const(w.app->game)["sampah"].size());
 }
 BENCHMARK(BM_GuestsFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_GuestsDecidingFrame(benchmark::State& state) {
+  GuestWorld w(static_cast<int>(state.range(0)), true);
+  uint64_t searches = 0;
+  for (auto _ : state) w.frame();
+  const Value& vs = std::as_const(w.app->game)["visitors"];
+  for (const Value& r : vs)
+    if (auto* v = r["ob"].as<Visitor>()) searches += v->collects.size();
+  state.counters["guests"] = static_cast<double>(vs.size());
+  state.counters["facilities"] = static_cast<double>(w.facilities);
+  state.counters["visits"] = static_cast<double>(searches);
+}
+BENCHMARK(BM_GuestsDecidingFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 }  // namespace pq
