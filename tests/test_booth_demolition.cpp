@@ -1,12 +1,15 @@
 // Demolition of buildings: every kind frees its cells, its lists and its
 // record and leaves room for a new building; the research points of the
-// first and later demolitions; what is not offered does not happen; a busy
+// first and later demolitions; what is not offered does not happen; leaving
+// the game screen releases buildings and keeps their records; a busy
 // stand sends its customer and its queue away unpaid.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "booth_fixture.h"
+#include "pack/eventku.h"
+#include "pack/instance/booths/booth_kinds.h"
 #include "visit_fixture.h"
 
 namespace pq::boothtest {
@@ -159,6 +162,32 @@ TEST_F(Demolition, OneOfThreeSaunasLowersTheirCount) {
   EXPECT_EQ(ranks.size(), 2u);
   EXPECT_EQ(ranks.indexOf(gone), -1);
   EXPECT_EQ(game()["objects"]["Facility"].size(), 2u);
+}
+
+// Leaving the game screen releases every building: each stops answering the
+// clock and lets go of its record, and no record leaves the state record.
+TEST_F(Demolition, LeavingTheGameScreenReleasesBuildingsAndKeepsTheirRecords) {
+  Booth& sauna = built("Sauna", kX, 12);
+  Booth& room = built("JanitorRoom", kX, 18);
+  Booth& stand = w.build("Taco", kX, 20);  // still under construction
+  auto& janitors = dynamic_cast<JanitorRoom&>(room).myJanitor;
+  ASSERT_FALSE(janitors.empty());
+  const Value records = game()["objects"].clone();
+  std::vector<Value> recs;
+  for (Booth* b : {&sauna, &room, &stand}) recs.push_back(b->REC);
+  const bool open = sauna.opened;
+
+  w.app().dispatch(Eventku::REMOVING_ALL);
+
+  for (const char* list : {"Facility", "JanitorRoom", "Lobby"})
+    EXPECT_EQ(game()["objects"][list].size(), records[list].size()) << list;
+  for (const Value& r : recs) EXPECT_TRUE(r["ob"].isNull());
+  EXPECT_TRUE(janitors.empty()) << "the janitor's room drops its janitors";
+  for (Booth* b : {&sauna, &room, &stand}) EXPECT_TRUE(b->REC.isNull()) << b->name;
+  w.app().dispatch(open ? Eventku::MALAM : Eventku::SIANG);
+  EXPECT_EQ(sauna.opened, open) << "a released building answers no event";
+  for (int f = 0; f < 80; ++f) w.frame();
+  EXPECT_FALSE(stand.builded) << "nor does its construction run on";
 }
 
 }  // namespace
