@@ -486,8 +486,21 @@ void Visitor::getRandomJalan() {
     } else {
       calculateRandomTag();
     }
-  } else if (randomTag->ipath && randomTag->step(0, cellX_, cellY_)) {
-    moving = true;
+  } else if (auto s = randomTag->ipath ? randomTag->step(0, cellX_, cellY_) : std::nullopt) {
+    // The interrupted move resumes while its cell is still passable;
+    // otherwise the guest turns to the tile's step from where it stands,
+    // and gives the tile up when that cell is closed to it as well.
+    if (ifJalanBelumDihapus()) {
+      moving = true;
+      return;
+    }
+    dir(s->dx, s->dy);
+    setMoveVariables();
+    if (!ifJalanBelumDihapus()) {
+      randomTag = nullptr;
+      randomTile.reset();
+      moving = false;
+    }
   } else {
     randomTag = nullptr;
     randomTile.reset();
