@@ -1,12 +1,13 @@
 // Demolition of buildings: every kind frees its cells, its lists and its
 // record and leaves room for a new building; the research points of the
-// first and later demolitions; what is not offered does not happen; leaving
-// the game screen releases buildings and keeps their records; a busy
-// stand sends its customer and its queue away unpaid.
+// first and later demolitions; what is not offered does not happen; the panel
+// it came from closes; leaving the game screen releases buildings and keeps
+// their records; a busy stand sends its customer and its queue away unpaid.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/panels.h"
 #include "booth_fixture.h"
 #include "pack/eventku.h"
 #include "pack/instance/booths/booth_kinds.h"
@@ -162,6 +163,46 @@ TEST_F(Demolition, OneOfThreeSaunasLowersTheirCount) {
   EXPECT_EQ(ranks.size(), 2u);
   EXPECT_EQ(ranks.indexOf(gone), -1);
   EXPECT_EQ(game()["objects"]["Facility"].size(), 2u);
+}
+
+// The panel the demolition came from closes: the janitor's room's, the
+// stand's or the building panel, or the confirmation; from a list, none.
+TEST_F(Demolition, ThePanelItCameFromCloses) {
+  std::vector<std::string> closed;
+  struct Panel : DetailPanelApi {
+    std::vector<std::string>* log;
+    std::string name;
+    Panel(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void closing() override { log->push_back(name); }
+  };
+  struct Confirmation : WarningDestroyApi {
+    std::vector<std::string>* log;
+    explicit Confirmation(std::vector<std::string>* l) : log(l) {}
+    void closing() override { log->push_back("warningDestroy"); }
+  };
+  Application& a = w.app();
+  a.DB_object1 = std::make_shared<Panel>(&closed, "DB_object1");
+  a.DB_object5 = std::make_shared<Panel>(&closed, "DB_object5");
+  a.DB_object6 = std::make_shared<Panel>(&closed, "DB_object6");
+  a.warningDestroy = std::make_shared<Confirmation>(&closed);
+  struct Case {
+    const char* kind;
+    bool fromPanel, fromConfirm;
+    std::vector<std::string> closes;
+  };
+  const std::vector<Case> cases = {
+      {"Sauna", true, false, {"DB_object1"}},       {"Cottage", true, false, {"DB_object1"}},
+      {"Taco", true, false, {"DB_object6"}},        {"JanitorRoom", true, false, {"DB_object5"}},
+      {"Gym", false, true, {"warningDestroy"}},     {"Hotdog", false, true, {"warningDestroy"}},
+      {"Lodge", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Booth& b = built(c.kind);
+    closed.clear();
+    b.destroy(c.fromPanel, c.fromConfirm);
+    EXPECT_EQ(closed, c.closes);
+  }
 }
 
 // Leaving the game screen releases every building: each stops answering the
