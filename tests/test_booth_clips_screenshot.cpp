@@ -25,7 +25,7 @@ class FacilitiesPicture : public ::testing::Test {
     useMapContainer(*w->game.h->app);
     w->stage.addChild(w->game.h->app);
     w->game.h->app->setFrameStage(&w->stage);
-    m = &w->start();
+    m = &w->start(1);  // land enough for all of them inside the hedge
   }
   Application& app() { return w->app(); }
   bool snap(Point c, int width, int height, double scale, const std::string& file) {
