@@ -22,6 +22,7 @@ struct KindCase {
 };
 
 std::string kindName(const ::testing::TestParamInfo<KindCase>& info) { return info.param.kind; }
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
 
 // The guest admitted and standing on the service spot: the building's
 // figures take over.
@@ -81,17 +82,73 @@ TEST_P(FacilityVisit, TheCoupleStepsOutOnlyOnceFigureOneIsBackAtTheCentre) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FacilityVisit,
-                         ::testing::Values(KindCase{"Arcade", 19, 24, {"_place"}, "place_to_center", false},
-                                           KindCase{"Gym", 19, 24, {"_place"}, "place_to_center", false},
-                                           KindCase{"Jacuzi", 19, 24, {"_anim", "_swim"}, "anim_to_center", false},
-                                           KindCase{"Sauna", 19, 24, {"_duduk"}, "duduk_to_center", false},
-                                           KindCase{"Spa", 19, 24, {"_place"}, "place_to_center", true},
-                                           KindCase{"Medical", 21, 23, {"_place"}, "place_to_center", true},
-                                           KindCase{"Minimarket", 21, 23, {"_place"}, "place_to_center", true},
-                                           KindCase{"Pool", 21, 23, {"_anim", "_swim"}, "anim_to_center", false},
-                                           KindCase{"Golf", 22, 23, {"_place"}, "out", false}),
-                         kindName);
+const std::vector<KindCase> kActivityKinds = {
+    KindCase{"Arcade", 19, 24, {"_place"}, "place_to_center", false},
+    KindCase{"Gym", 19, 24, {"_place"}, "place_to_center", false},
+    KindCase{"Jacuzi", 19, 24, {"_anim", "_swim"}, "anim_to_center", false},
+    KindCase{"Sauna", 19, 24, {"_duduk"}, "duduk_to_center", false},
+    KindCase{"Spa", 19, 24, {"_place"}, "place_to_center", true},
+    KindCase{"Medical", 21, 23, {"_place"}, "place_to_center", true},
+    KindCase{"Minimarket", 21, 23, {"_place"}, "place_to_center", true},
+    KindCase{"Pool", 21, 23, {"_anim", "_swim"}, "anim_to_center", false},
+    KindCase{"Golf", 22, 23, {"_place"}, "out", false}};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FacilityVisit, ::testing::ValuesIn(kActivityKinds), kindName);
+
+// A fake figure 1 holding, for look 9 and for look 8, one stopped frame
+// under every label any kind plays or waits for: the building is asked to
+// let its guest out under each, and must step it out only under its own
+// look's "_center", start its return only under its own resting labels, and
+// do nothing under any other.
+class FakeFigure : public VisitGame, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(FakeFigure, TheBuildingActsOnlyOnTheLabelsOfItsKind) {
+  const KindCase& c = GetParam();
+  const std::vector<std::string> segments = {"center_to_place", "place_to_center", "anim",           "anim_to_center",
+                                             "out",             "goswim",          "center_to_duduk", "duduk_to_center"};
+  const std::vector<std::string> rests = {"_place", "_duduk", "_swim", "_anim", "_center"};
+  std::vector<std::string> labels = {"stand"};
+  for (uint32_t look : {9u, 8u}) {
+    for (const std::string& s : segments) labels.push_back(segmentLabel(look, s));
+    for (const std::string& r : rests) labels.push_back(lookLabel(look, r));
+  }
+  ClipKind kind("fake_figure", static_cast<int>(labels.size()));
+  for (size_t i = 0; i < labels.size(); ++i) {
+    kind.label(static_cast<int>(i) + 1, labels[i]);
+    kind.script(static_cast<int>(i) + 1, [](Clip& clip) { clip.stop(); });
+  }
+
+  Booth& b = w->build(c.kind, c.x, c.y);
+  BoothGuestClip* real = insideClips(*b.mclip).visitor1;
+  ASSERT_NE(real, nullptr);
+  DisplayObject* art = real->parent();
+  const int at = art->getChildIndex(real);
+  art->removeChild(real);
+  auto fake = std::make_shared<BoothGuestClip>(kind, GuestClipStyle::Facility);
+  fake->name = "visitor1";
+  art->addChildAt(fake, at);
+  ASSERT_EQ(insideClips(*b.mclip).visitor1, fake.get());
+
+  Visitor& v = guestAt(9, 16, 14);  // a single guest: look 9
+  admit(b, v);
+  ASSERT_FALSE(v.visible);
+  for (const std::string& label : labels) {
+    SCOPED_TRACE(label);
+    fake->gotoAndStop(label);
+    fake->visible = true;
+    v.visible = false;
+    b.cekGoOutside();
+    const bool out = label == lookLabel(9, "_center");
+    bool rest = false;
+    for (const std::string& r : c.rests) rest = rest || label == lookLabel(9, r);
+    EXPECT_EQ(v.visible, out) << "stepped out";
+    EXPECT_EQ(fake->visible, !out);
+    const std::string after = out ? "stand" : rest ? segmentLabel(9, c.back) : label;
+    EXPECT_EQ(fake->currentLabel(), after) << "the return started, or nothing happened";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeFigure, ::testing::ValuesIn(kActivityKinds), kindName);
 
 class RestaurantVisit : public VisitGame, public ::testing::WithParamInterface<std::string> {};
 
