@@ -302,5 +302,22 @@ TEST_F(ArrivalWorld, UsesOfAKindAreCountedUpToTheTarget) {
   EXPECT_EQ(rules->countSubTotalUsed("Sauna", 5), 0u);
 }
 
+// A cottage demolished under a held count leaves the count above the free
+// cottages only until the next tick.
+TEST_F(ArrivalWorld, EachTickBringsTheHeldCountsBackWithinTheFreeRooms) {
+  w->pave(16, 14, 16, 26);
+  w->pave(17, 17, 17, 17);
+  w->pave(17, 20, 17, 20);
+  w->build("Cottage", 19, 17);
+  Booth& gone = w->build("Cottage", 19, 20);
+  app().game.set("Cottage_booked", 2);
+  app().game.set("Lodge_booked", -1);
+  gone.destroy();
+  ASSERT_EQ(std::as_const(w->map().rooms)["Cottage"].size(), 1u);
+  rules->visitorFunction(true);
+  EXPECT_EQ(std::as_const(app().game)["Cottage_booked"].num(), 1);
+  EXPECT_EQ(std::as_const(app().game)["Lodge_booked"].num(), 0);
+}
+
 }  // namespace
 }  // namespace pq::guesttest

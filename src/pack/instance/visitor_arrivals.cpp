@@ -1,5 +1,7 @@
 #include "pack/instance/visitor_arrivals.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -43,9 +45,21 @@ uint32_t GuestArrivals::reloadMaxJedaVisitor(int shift) const {
   return static_cast<uint32_t>(co::randomRange(r.low, r.high + shift));
 }
 
+void GuestArrivals::keepHeldCounts() {
+  MapContainer* map = mapOf(app_);
+  for (const char* kind : {"Cottage", "Lodge"}) {
+    const std::string key = std::string(kind) + "_booked";
+    const Value& free = map ? std::as_const(map->rooms)[kind] : Value();
+    const double cap = free.isList() ? static_cast<double>(free.size()) : 0;
+    const double held = std::as_const(app_.game)[key].num();
+    if (!(held >= 0 && held <= cap)) app_.game.set(key, std::clamp(std::isnan(held) ? 0.0 : held, 0.0, cap));
+  }
+}
+
 void GuestArrivals::visitorFunction(bool daytime) {
   Application& a = app_;
   MapContainer* map = mapOf(a);
+  keepHeldCounts();
   ++a.jeda_visitor;
   const Value& records = std::as_const(a.game)["visitors"];
   a.isMaxVisitor = records.size() >= a.maxVisitor;

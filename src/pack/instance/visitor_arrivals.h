@@ -34,6 +34,10 @@ class GuestArrivals : public ArrivalRules {
   };
   static CarBand passingCarBand(double hourDay, bool daytime, double popularity);
   static CarBand bringingCarBand(double hourDay, double popularity);
+  // The held room counts back between zero and the free rooms of their
+  // kind, once a tick: a room demolished or taken by a guest holding the
+  // other kind's count leaves no count above the rooms it promises.
+  void keepHeldCounts();
   // The uses of a facility kind's buildings, counted up to the target.
   uint32_t countSubTotalUsed(const std::string& kind, uint32_t target = 1) const;
 
