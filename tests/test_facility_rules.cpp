@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/instance/booths/booth_clips.h"
 #include "visit_fixture.h"
 
 namespace pq::guesttest {
@@ -191,6 +192,68 @@ TEST_F(Rules, NoGuestWalksOrArrivesOnThePoolsWater) {
     }
   }
   EXPECT_EQ(served, 3) << "every guest reached the service spot round the water";
+}
+
+
+// ---- Closing during a service --------------------------------------------------------------
+
+struct CloseCase {
+  const char* kind;
+  int x, y;
+  uint32_t ticks;  // counted by the guest when the building closes
+  bool cancelled;
+};
+
+class ClosingMidService : public VisitGame, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingMidService, AJustBegunVisitIsCancelledAndTheStaffHidesAtOnce) {
+  const CloseCase& c = GetParam();
+  Booth& b = w->build(c.kind, c.x, c.y);
+  Visitor& v = guestAt(1, 16, 14, 5000);
+  b.pushAntrian(&v);
+  b.entering0(&v);
+  b.entering();
+  const InsideClips in = insideClips(*b.mclip);
+  ASSERT_NE(in.employee, nullptr);
+  w->frames(30);
+  v.boothUsed_counter = c.ticks;
+  b.opened = false;
+  b.tutupCalled();  // the closing hour
+  EXPECT_EQ(b.canceled, c.cancelled);
+  EXPECT_EQ(in.employee->visible, !c.cancelled) << "the staff serves on only for a visit under way";
+  // The figures still walk back to the centre and the guest steps out.
+  for (int f = 0; f < 600 && !v.visible; ++f) {
+    b.cekGoOutside();
+    w->frame();
+  }
+  ASSERT_TRUE(v.visible);
+  EXPECT_FALSE(in.visitor1->visible);
+  const int32_t before = v.money;
+  b.out(nullptr);
+  EXPECT_EQ(v.money, c.cancelled ? before : before - v.cost) << "a cancelled visit pays nothing";
+  EXPECT_FALSE(in.employee->visible) << "closed: the staff hides once the guest has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Staffed, ClosingMidService,
+                         ::testing::Values(CloseCase{"Medical", 21, 23, 1, true}, CloseCase{"Medical", 21, 23, 2, false},
+                                           CloseCase{"Spa", 19, 24, 0, true}, CloseCase{"Spa", 19, 24, 3, false},
+                                           CloseCase{"Bar", 19, 24, 1, true}, CloseCase{"Bar", 19, 24, 2, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.kind) + "After" + std::to_string(info.param.ticks) + "Ticks";
+                         });
+
+TEST_F(Rules, TheMinimarketsStaffStandsFromTheEndOfBuildingAtEveryHour) {
+  Booth& b = w->build("Minimarket", 21, 23);
+  const InsideClips in = insideClips(*b.mclip);
+  ASSERT_NE(in.employee, nullptr);
+  for (double hour : {10.0, 22.0, 3.0}) {
+    w->setHour(hour);
+    b.closingBooth();
+    EXPECT_TRUE(b.opened) << hour;
+    EXPECT_TRUE(in.employee->visible) << hour;
+  }
+  w->frames(40);
+  EXPECT_EQ(in.employee->currentLabel(), "stand");
 }
 
 }  // namespace
