@@ -2,6 +2,7 @@
 // service time each guest's own price buys, the golf yard taking one guest
 // where the others take two, and the pool's water cells that no guest ever
 // walks or arrives on.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,52 @@ TEST_F(Rules, ARestoredMinimarketGuestIsServedItsWholeTimeLessTheLevel) {
   b.bridgeContinue();
   EXPECT_EQ(b.used_timer, 55 - static_cast<int32_t>(b.levelValue("UT", 2)));
 }
+
+// ---- Every facility's price and service time ------------------------------------------------
+
+struct KindRule {
+  const char* kind;
+  int x, y;
+  bool staffed;  // the staff upgrades shorten its service
+};
+
+class KindRules : public VisitGame, public ::testing::WithParamInterface<KindRule> {};
+
+TEST_P(KindRules, TheLevelsPriceAndTheTimeLessTheLevelAndTheStaffUpgrades) {
+  const KindRule& c = GetParam();
+  Booth& b = w->build(c.kind, c.x, c.y);
+  b.level_ = 3;
+  b.acceptLevelObject();
+  b.acceptPurchaseUniform();
+  b.acceptPurchaseTreadmill();
+  EXPECT_EQ(b.uniform_val + b.treadmill_val, c.staffed ? 10u : 0u);
+  const bool minimarket = b.jenis == "Minimarket";
+  const int32_t price = static_cast<int32_t>(minimarket ? b.max_price : b.booked_price);
+  EXPECT_EQ(price, std::as_const(b.REF)["booked_price"][2].i32()) << "the level's price";
+  Visitor& v = guestAt(1, 16, 14, 5000);
+  if (minimarket)
+    joinAt(b, v, price);  // the top price buys the whole time
+  else
+    b.pushAntrian(&v);
+  b.entering0(&v);
+  const int32_t base = static_cast<int32_t>(v.dataUsedTimer(c.kind));
+  const int32_t expected = base - static_cast<int32_t>(b.levelValue("UT", 3)) - (c.staffed ? 10 : 0);
+  EXPECT_EQ(b.used_timer, std::max(expected, 5));
+  b.entering();
+  b.out(nullptr);
+  EXPECT_EQ(v.money, 5000 - price);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindRules,
+    ::testing::Values(KindRule{"Arcade", 19, 24, false}, KindRule{"Gym", 19, 24, false},
+                      KindRule{"Jacuzi", 19, 24, false}, KindRule{"Golf", 20, 23, false},
+                      KindRule{"Bar", 19, 24, true}, KindRule{"BaratResto", 19, 24, true},
+                      KindRule{"IndiaResto", 19, 24, true}, KindRule{"JapanResto", 19, 24, true},
+                      KindRule{"Medical", 21, 23, true}, KindRule{"Minimarket", 21, 23, true},
+                      KindRule{"Pool", 21, 23, false}, KindRule{"Sauna", 19, 24, false},
+                      KindRule{"Spa", 19, 24, true}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 // ---- How many guests a facility takes ----------------------------------------------------
 
