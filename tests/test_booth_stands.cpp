@@ -1,5 +1,10 @@
-// Stands with real guests: a guest wandering beside a stand on the lobby's
-// forecourt.
+// Stands with real guests: the price each kind draws within a guest's
+// money, the sixth guest refused, one guest on each waiting place (a full
+// cell sends the guest to another side; places free only when empty and
+// taken again after a load), and a guest wandering beside a stand on the
+// lobby's forecourt.
+#include <set>
+
 #include "visit_fixture.h"
 
 namespace pq::guesttest {
@@ -33,6 +38,206 @@ TEST_F(Stands, AWandererWhoseMoveIntoTheStandIsRefusedTurnsAndWalksOn) {
   const Point start = v.vtile;
   ASSERT_TRUE(w->until([&] { return v.vtile != start; }, 1500))
       << v.nama << " wandering " << v.keliling << " moving " << v.moving;
+}
+
+// ---- Price bounds ------------------------------------------------------------------
+
+struct PriceCase {
+  const char* name;
+  const char* kind;
+  int32_t money;
+  bool joins;
+  int32_t lowest, highest;  // of the drawn prices
+};
+
+class StandPrice : public VisitGame, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(StandPrice, TheGuestJoinsWhenTheLowerPriceIsWithinItsMoneyAndPaysWithinBoth) {
+  const PriceCase& c = GetParam();
+  w->setHour(14);  // every stand open
+  Booth& stand = w->build(c.kind, 17, 20);
+  Visitor& v = guestAt(2, 16, 20, c.money);
+  v.newDestination(v.targetOf(&stand));
+  v.keliling = false;
+  v.checkIfOnTruePos();
+  ASSERT_EQ(v.antriAtBoothStand, c.joins);
+  ASSERT_EQ(stand.visitor_antri.size(), c.joins ? 1u : 0u);
+  if (!c.joins) return;
+  std::set<int32_t> drawn{v.cost};
+  for (int i = 0; i < 400; ++i) {
+    stand.pushAntrian(&v);  // already queued: only the price is drawn again
+    drawn.insert(v.cost);
+  }
+  EXPECT_EQ(*drawn.begin(), c.lowest);
+  EXPECT_EQ(*drawn.rbegin(), c.highest);
+  EXPECT_EQ(stand.visitor_antri.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StandPrice,
+    ::testing::Values(PriceCase{"TacoSixMoney", "Taco", 6, true, 3, 6},
+                      PriceCase{"TacoThreeMoney", "Taco", 3, true, 3, 3},
+                      PriceCase{"TacoTwoMoney", "Taco", 2, false, 0, 0},
+                      PriceCase{"IcecreamRich", "Icecream", 500, true, 3, 9},
+                      PriceCase{"HotdogRich", "Hotdog", 500, true, 3, 10},
+                      PriceCase{"TacoRich", "Taco", 500, true, 3, 11},
+                      PriceCase{"GiftshopRich", "Giftshop", 500, true, 4, 13},
+                      PriceCase{"GiftshopFourMoney", "Giftshop", 4, true, 4, 4},
+                      PriceCase{"GiftshopThreeMoney", "Giftshop", 3, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Waiting places --------------------------------------------------------------------
+
+// A stand above the walkway at (15, 18) with three paved queue cells:
+// (16, 18) on the walkway, (15, 17) and (15, 19) paved beside it.
+class StandPlaces : public VisitGame {
+ protected:
+  Booth& stand() {
+    if (!stand_) {
+      w->pave(15, 17, 15, 17);
+      w->pave(15, 19, 15, 19);
+      stand_ = &w->build("Hotdog", 15, 18);
+    }
+    return *stand_;
+  }
+  static std::string cellName(Point c) { return shortKey(int(c.x), int(c.y)); }
+  // The guest arrives on the stand's queue cell k.
+  Visitor& arrive(Booth& b, int k, Visitor* who = nullptr) {
+    const Point c = b.targetCell(static_cast<size_t>(k));
+    Visitor& v = who ? *who : guestAt(2, int(c.x), int(c.y), 500);
+    if (!who) v.newDestination(v.targetOf(&b));
+    v.tr = k;
+    v.tpoint = c;
+    v.vtile = c;
+    v.coordinatePosition();
+    v.find_vtile();
+    v.keliling = false;
+    v.checkIfOnTruePos();
+    return v;
+  }
+  // Every waiting guest's (cell, place), which must all differ, and the
+  // stand's taken flags, which must be exactly those.
+  void expectOwnPlaces(Booth& b, const std::vector<Visitor*>& waiting) {
+    std::set<std::pair<std::string, uint32_t>> held;
+    for (Visitor* v : waiting) {
+      ASSERT_TRUE(v->antriAtBoothStand) << v->nama;
+      const std::string cell = std::as_const(b.antri_tr)["tr_" + std::to_string(v->onStand_tr)].str();
+      EXPECT_EQ(cell, v->nama) << "the place is on the guest's own cell";
+      EXPECT_TRUE(held.insert({cell, v->onStand_p}).second) << cell << " place " << v->onStand_p << " shared";
+    }
+    for (const auto& [cell, places] : std::as_const(b.antri).entries())
+      for (uint32_t p = 0; p < 2; ++p)
+        EXPECT_EQ(places[static_cast<int>(p)].flag(), held.count({cell, p}) == 1) << cell << " place " << p;
+  }
+  Booth* stand_ = nullptr;
+};
+
+TEST_F(StandPlaces, FiveGuestsEachHaveTheirOwnPlaceAndTheSixthIsRefused) {
+  Booth& b = stand();
+  std::vector<Visitor*> waiting;
+  for (int k : {4, 4, 2, 2, 3}) waiting.push_back(&arrive(b, k));
+  ASSERT_EQ(b.visitor_antri.size(), 5u);
+  expectOwnPlaces(b, waiting);
+  Visitor& sixth = arrive(b, 3);
+  EXPECT_FALSE(sixth.antriAtBoothStand);
+  EXPECT_EQ(b.visitor_antri.size(), 5u);
+  EXPECT_EQ(sixth.balon->_jenis, "cant");
+  const Value& black = std::as_const(sixth.tujuanList)["BlackList"];
+  ASSERT_EQ(black.size(), 1u);
+  EXPECT_EQ(black[0].str(), b.name);
+  expectOwnPlaces(b, waiting);
+}
+
+TEST_F(StandPlaces, AThirdGuestOnAFullCellGoesToAnotherSideWithAFreePlace) {
+  Booth& b = stand();
+  Visitor& a = arrive(b, 4);
+  Visitor& c = arrive(b, 4);
+  ASSERT_EQ(c.onStand_p, 1u);
+  Visitor& third = arrive(b, 4);
+  EXPECT_FALSE(third.antriAtBoothStand) << "not on a held place";
+  EXPECT_EQ(b.visitor_antri.size(), 2u);
+  ASSERT_TRUE(third.tr == 2 || third.tr == 3) << third.tr;
+  EXPECT_EQ(third.tpoint, b.targetCell(static_cast<size_t>(third.tr)));
+  EXPECT_TRUE(std::as_const(third.tujuanList)["BlackList"].empty());
+  // On the cell it was sent to it takes place 0 there.
+  arrive(b, third.tr, &third);
+  EXPECT_EQ(third.onStand_p, 0u);
+  expectOwnPlaces(b, {&a, &c, &third});
+}
+
+TEST_F(StandPlaces, WithOneReachableCellAThirdGuestGivesUpRatherThanShare) {
+  Booth& b = w->build("Hotdog", 17, 20);  // of its cells only (16, 20), k = 3, is paved
+  Visitor& a = arrive(b, 3);
+  Visitor& c = arrive(b, 3);
+  Visitor& third = arrive(b, 3);
+  EXPECT_FALSE(third.antriAtBoothStand);
+  EXPECT_EQ(third.balon->_jenis, "cant");
+  EXPECT_EQ(b.visitor_antri.size(), 2u);
+  expectOwnPlaces(b, {&a, &c});
+}
+
+TEST_F(StandPlaces, APlaceShowsFreeOnlyOnceItsOwnGuestIsServed) {
+  Booth& b = stand();
+  Visitor& first = arrive(b, 4);
+  Visitor& second = arrive(b, 4);
+  // The second is served first (the first steps away and comes back later).
+  b.entering0(&second);
+  b.entering();
+  b.out(nullptr);
+  expectOwnPlaces(b, {&first});
+  Visitor& next = arrive(b, 4);
+  EXPECT_EQ(next.onStand_p, 1u) << "the freed place is taken again";
+  expectOwnPlaces(b, {&first, &next});
+}
+
+TEST_F(StandPlaces, RestoredWaitingGuestsShowTheirPlacesTakenAfterALoad) {
+  Booth& b = stand();
+  std::vector<uint32_t> ids;
+  for (int k : {4, 4, 2}) ids.push_back(arrive(b, k).id);
+  const std::string name = b.name;
+  saveAndLoad();
+  app().dispatch(Eventku::SIANG);
+  Booth* back = nullptr;
+  for (const Value& r : std::as_const(app().game)["objects"]["Facility"])
+    if (auto* f = r["ob"].as<Booth>(); f && f->name == name) back = f;
+  ASSERT_TRUE(back);
+  std::vector<Visitor*> waiting;
+  for (uint32_t id : ids) {
+    Visitor* v = w->guestById(id);
+    ASSERT_TRUE(v) << id;
+    waiting.push_back(v);
+  }
+  ASSERT_EQ(back->visitor_antri.size(), 3u);
+  expectOwnPlaces(*back, waiting);
+  // A guest arriving on the full cell after the load is sent elsewhere.
+  Visitor& late = arrive(*back, 4);
+  EXPECT_FALSE(late.antriAtBoothStand);
+  EXPECT_TRUE(late.tr == 1 || late.tr == 2) << late.tr;
+}
+
+TEST_F(StandPlaces, ACustomerRestoredMidSaleIsServedForItsFullBaseTimeWithItsBalloonHidden) {
+  Booth& b = stand();
+  Visitor& v = arrive(b, 4);
+  b.entering0(&v);
+  b.entering();
+  ASSERT_EQ(b.customer, &v);
+  ASSERT_TRUE(v.memasuki && v.insideBooth);
+  const int32_t base = static_cast<int32_t>(v.dataUsedTimer("Hotdog"));
+  b.used_timer = 1;  // nearly done when saved
+  const uint32_t id = v.id;
+  const std::string name = b.name;
+  saveAndLoad();
+  Booth* back = nullptr;
+  for (const Value& r : std::as_const(app().game)["objects"]["Facility"])
+    if (auto* f = r["ob"].as<Booth>(); f && f->name == name) back = f;
+  ASSERT_TRUE(back);
+  Visitor* g = w->guestById(id);
+  ASSERT_TRUE(g);
+  ASSERT_EQ(back->customer, g);
+  EXPECT_EQ(back->used_timer, base);
+  EXPECT_EQ(back->single, g->single);
+  EXPECT_TRUE(g->balon->_jenis.empty()) << g->balon->_jenis;
+  EXPECT_TRUE(g->visible) << "served in sight";
 }
 
 }  // namespace

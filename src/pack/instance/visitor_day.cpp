@@ -85,15 +85,19 @@ void Visitor::newDestination(const GuestTarget& target) {
 }
 
 uint32_t Visitor::findRandom_tr(const Booth& stand) {
-  // The stand's spots in random order; the first on a path tile wins.
-  std::vector<const Value*> spots;
-  for (const Value& s : std::as_const(stand.around)) spots.push_back(&s);
-  while (!spots.empty()) {
-    int i = co::randomRangeR(static_cast<int>(spots.size()));
-    const Value& s = *spots[static_cast<size_t>(i)];
-    auto* t = s["tile"].as<Tile>();
-    if (t && t->ipath && !t->pathsGo.empty()) return s["hub"].u32();
-    spots.erase(spots.begin() + i);
+  // The stand's queue cells in random order; the first on a path tile wins,
+  // first among those with a free place, then among all.
+  for (bool needFree : {true, false}) {
+    std::vector<const Value*> spots;
+    for (const Value& s : std::as_const(stand.around)) spots.push_back(&s);
+    while (!spots.empty()) {
+      int i = co::randomRangeR(static_cast<int>(spots.size()));
+      const Value& s = *spots[static_cast<size_t>(i)];
+      auto* t = s["tile"].as<Tile>();
+      const bool free = t && stand.freeStandPlace(shortKey(int(t->ptile.x), int(t->ptile.y))) >= 0;
+      if (t && t->ipath && !t->pathsGo.empty() && (free || !needFree)) return s["hub"].u32();
+      spots.erase(spots.begin() + i);
+    }
   }
   return 1;
 }

@@ -398,6 +398,7 @@ void Visitor::linkRestored() {
     at = nullptr;
     using_ = nullptr;
   }
+  if (at && at->minibooth && antriAtBoothStand) at->claimStandPlace(this);
   if (using_) {
     myob = {using_->weak_from_this(), using_};
     using_->bridgeContinue();

@@ -65,9 +65,23 @@ void Visitor::destinationArrivalTests() {
     } else if (!antrianBelumMax()) {
       gaJadiAntriBooth();
     } else if (ifUangCukup()) {
+      const int place = b->freeStandPlace(nama);
+      if (place < 0) {
+        // Both places of this cell are held: another side of the stand with
+        // a free place, or none.
+        const uint32_t k = findRandom_tr(*b);
+        const Point c = b->targetCell(k);
+        if (static_cast<int32_t>(k) == tr || b->freeStandPlace(shortKey(int(c.x), int(c.y))) < 0) {
+          gaJadiAntriBooth();
+        } else {
+          tr = static_cast<int32_t>(k);
+          tpoint = c;
+          truePos = moving = false;
+        }
+        return;
+      }
       b->pushAntrian(this);
-      const Value& places = std::as_const(b->antri)[nama];
-      insertAntrianAtStandBooth(places.isList() && places[0].flag() ? 1 : 0, nama);
+      insertAntrianAtStandBooth(static_cast<uint32_t>(place), nama);
       antriAtBoothStand = true;
       truePos = false;
     }

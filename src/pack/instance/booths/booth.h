@@ -205,6 +205,15 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   // Queue places, the kept ones included.
   bool queueEmpty() const { return visitor_antri.empty(); }
 
+  // ---- A stand's waiting places (booth_stands.cpp) ---------------------------
+  // The free place (0 or 1) on a queue cell of the stand, or -1 when both
+  // are taken or the cell is not one of its own.
+  int freeStandPlace(const std::string& cell) const;
+  void markStandPlace(const std::string& cell, uint32_t place, bool taken);
+  // A restored guest waiting at the stand takes its place again (the other
+  // one of its cell when its own is taken).
+  void claimStandPlace(MapGuest* guest);
+
   // ---- Footprint, floors, walls, construction (booth_footprint.cpp) --------
   void initInsideAndOutPoint();
   void drawOnCanvas();

@@ -297,6 +297,9 @@ class Stand : public Booth {
   void tutupBoothKhusus() override;
   void enteringAnim() override;
   void outAnim(MapGuest* guest) override;
+  // After a load (booth_stands.cpp): the customer is served for its full
+  // base time again.
+  void bridgeContinue() override;
 
  protected:
   explicit Stand(std::string kind) : kind_(std::move(kind)) {}
