@@ -303,5 +303,37 @@ TEST_F(Rules, TheMinimarketsStaffStandsFromTheEndOfBuildingAtEveryHour) {
   EXPECT_EQ(in.employee->currentLabel(), "stand");
 }
 
+// ---- The spa's towel --------------------------------------------------------------------------
+
+TEST_F(Rules, TheSpaTowelTakesAnUpgradeDuringTheTreatmentAtOnce) {
+  Booth& b = w->build("Spa", 19, 24);
+  b.updateLevel();  // to level 2
+  ASSERT_EQ(b.level_, 2u);
+  const InsideClips in = insideClips(*b.mclip);
+  ASSERT_NE(in.selimut, nullptr);
+  EXPECT_FALSE(in.selimut->visible) << "no one on the table";
+  Visitor& v = guestAt(1, 16, 14, 5000);
+  b.pushAntrian(&v);
+  b.entering0(&v);
+  b.entering();
+  w->frames(30);
+  ASSERT_TRUE(atLabel(*in.visitor1, 1, "_place"));
+  EXPECT_TRUE(in.selimut->visible);
+  EXPECT_EQ(in.selimut->currentFrame(), 2);
+  b.updateLevel();  // to level 3 while the guest rests
+  EXPECT_TRUE(in.selimut->visible);
+  EXPECT_EQ(in.selimut->currentFrame(), 3);
+  // The return takes the towel away; the guest steps out.
+  for (int f = 0; f < 200 && !v.visible; ++f) {
+    b.cekGoOutside();
+    if (!atLabel(*in.visitor1, 1, "_place")) {
+      EXPECT_FALSE(in.selimut->visible);
+    }
+    w->frame();
+  }
+  EXPECT_TRUE(v.visible);
+  EXPECT_FALSE(in.selimut->visible);
+}
+
 }  // namespace
 }  // namespace pq::guesttest
