@@ -1,7 +1,7 @@
 // Two game days of a resort with one of every walk-in facility and stand,
 // on the real clock at the fastest speed: guests walk in from the gate to
 // each building in turn, are served there and pay. Every building serves
-// on both days; a picture of each facility in use (figures inside, staff
+// on both days, no queue outgrows its limit, no guest steps in the pool; a picture of each facility in use (figures inside, staff
 // at work) is written beside the test program.
 #include <map>
 #include <string>
@@ -97,6 +97,12 @@ TEST_F(FacilityGame, EveryFacilityAndStandServesGuestsOnTwoDays) {
     }
     w->frame();
     ++frames;
+    // No queue ever grows past its building's limit (the golf yard's one
+    // guest), and no guest stands in the pool's water.
+    for (Booth* b : built) ASSERT_LE(b->visitor_antri.size(), b->max_antri) << b->jenis;
+    for (const Value& r : std::as_const(app().game)["visitors"])
+      if (auto* v = r["ob"].as<Visitor>())
+        ASSERT_FALSE(v->vtile == Point(23, 23) || v->vtile == Point(23, 24)) << v->nama << " in the pool's water";
     if (app().day != day)
       for (Booth* b : built) uses[b].push_back(b->used);
     for (Booth* b : built) {
