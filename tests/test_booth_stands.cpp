@@ -1,8 +1,9 @@
 // Stands with real guests: the price each kind draws within a guest's
 // money, the sixth guest refused, one guest on each waiting place (a full
 // cell sends the guest to another side; places free only when empty and
-// taken again after a load), and a guest wandering beside a stand on the
-// lobby's forecourt.
+// taken again after a load; five guests walking up), the customer after a
+// load, and a guest wandering beside a stand on the lobby's forecourt.
+#include <algorithm>
 #include <set>
 
 #include "visit_fixture.h"
@@ -11,34 +12,6 @@ namespace pq::guesttest {
 namespace {
 
 using Stands = VisitGame;
-
-// A stand on the forecourt at (15, 20) leaves its cell paved in the shared
-// grid, so the wander tables lead through it while the stand's own grid
-// closes it. A guest that keeps the stand as its target while it wanders,
-// and whose interrupted move points into the stand's cell, used to resume
-// that move for ever: standing at (15, 21) with the wander ticks used up.
-TEST_F(Stands, AWandererWhoseMoveIntoTheStandIsRefusedTurnsAndWalksOn) {
-  Booth& stand = w->build("Icecream", 15, 20);
-  ASSERT_TRUE(m->map.walkable.get(15, 20)) << "the forecourt stays paved under the stand";
-  ASSERT_FALSE(stand.map.get(15, 20));
-  Visitor& v = guestAt(4, 15, 21, 500);
-  v.sendTo(v.targetOf(&stand));
-  v.tr = 3;
-  v.tpoint = stand.targetCell(3);  // (14, 20), by the forecourt's top
-  v.acceptKeliling(2, 3);
-  v.kelilingTimer = 0;
-  Tile* far = m->map.tile(12, 20);
-  ASSERT_TRUE(far && far->step(0, 15, 21));
-  v.randomTag = far;
-  v.randomTile = far->ptile;
-  v.dir(0, -1);
-  v.setMoveVariables();
-  v.moving = false;
-  app().speed_effect = 3;
-  const Point start = v.vtile;
-  ASSERT_TRUE(w->until([&] { return v.vtile != start; }, 1500))
-      << v.nama << " wandering " << v.keliling << " moving " << v.moving;
-}
 
 // ---- Price bounds ------------------------------------------------------------------
 
@@ -120,7 +93,7 @@ class StandPlaces : public VisitGame {
   void expectOwnPlaces(Booth& b, const std::vector<Visitor*>& waiting) {
     std::set<std::pair<std::string, uint32_t>> held;
     for (Visitor* v : waiting) {
-      ASSERT_TRUE(v->antriAtBoothStand) << v->nama;
+      ASSERT_TRUE(v->onStand) << v->nama;
       const std::string cell = std::as_const(b.antri_tr)["tr_" + std::to_string(v->onStand_tr)].str();
       EXPECT_EQ(cell, v->nama) << "the place is on the guest's own cell";
       EXPECT_TRUE(held.insert({cell, v->onStand_p}).second) << cell << " place " << v->onStand_p << " shared";
@@ -238,6 +211,66 @@ TEST_F(StandPlaces, ACustomerRestoredMidSaleIsServedForItsFullBaseTimeWithItsBal
   EXPECT_EQ(back->single, g->single);
   EXPECT_TRUE(g->balon->_jenis.empty()) << g->balon->_jenis;
   EXPECT_TRUE(g->visible) << "served in sight";
+}
+
+TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {
+  Booth& b = stand();
+  std::vector<Visitor*> guests;
+  for (int i = 0; i < 5; ++i) {
+    Visitor& v = guestAt(2 + i, 16, 16, 500);
+    v.sendTo(v.targetOf(&b));
+    guests.push_back(&v);
+  }
+  app().speed_effect = 3;
+  size_t mostWaiting = 0;
+  bool slowed = false;
+  const bool done = w->until([&] {
+    if (b.customer && !slowed) {
+      b.used_timer = 60;  // a long first sale, so that the others gather
+      slowed = true;
+    }
+    std::vector<Visitor*> waiting;  // the customer keeps its place while served
+    for (Visitor* v : guests)
+      if (v->onStand) waiting.push_back(v);
+    mostWaiting = std::max(mostWaiting, waiting.size());
+    expectOwnPlaces(b, waiting);
+    return b.used == 5 || ::testing::Test::HasFailure();
+  }, 8000);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  EXPECT_TRUE(done) << "served " << b.used;
+  EXPECT_GE(mostWaiting, 4u) << "more guests held places at once than the stand has cells";
+  for (Visitor* v : guests) EXPECT_FALSE(v->onStand) << v->nama;
+  expectOwnPlaces(b, {});
+}
+
+// ---- Beside the forecourt ---------------------------------------------------------------
+
+// A stand on the forecourt at (15, 20) leaves its cell paved in the shared
+// grid, so the wander tables lead through it while the stand's own grid
+// closes it. A guest that keeps the stand as its target while it wanders,
+// and whose interrupted move points into the stand's cell, used to resume
+// that move for ever: standing at (15, 21) with the wander ticks used up.
+TEST_F(Stands, AWandererWhoseMoveIntoTheStandIsRefusedTurnsAndWalksOn) {
+  Booth& stand = w->build("Icecream", 15, 20);
+  ASSERT_TRUE(m->map.walkable.get(15, 20)) << "the forecourt stays paved under the stand";
+  ASSERT_FALSE(stand.map.get(15, 20));
+  Visitor& v = guestAt(4, 15, 21, 500);
+  v.sendTo(v.targetOf(&stand));
+  v.tr = 3;
+  v.tpoint = stand.targetCell(3);  // (14, 20), by the forecourt's top
+  v.acceptKeliling(2, 3);
+  v.kelilingTimer = 0;
+  Tile* far = m->map.tile(12, 20);
+  ASSERT_TRUE(far && far->step(0, 15, 21));
+  v.randomTag = far;
+  v.randomTile = far->ptile;
+  v.dir(0, -1);
+  v.setMoveVariables();
+  v.moving = false;
+  app().speed_effect = 3;
+  const Point start = v.vtile;
+  ASSERT_TRUE(w->until([&] { return v.vtile != start; }, 1500))
+      << v.nama << " wandering " << v.keliling << " moving " << v.moving;
 }
 
 }  // namespace
