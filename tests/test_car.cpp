@@ -258,6 +258,8 @@ TEST_F(Cars, ACarSavedAtItsStopComesBackThereWithItsPassengersOnBoard) {
   ASSERT_FALSE(p.truePos);
   const Point passingAt = p.posisi;
   const int passingLane = p.io;
+  const double passingSpeed = p.speed, passingX = p.speedX;
+  ASSERT_GT(passingSpeed, 2) << "sped up on its way";
   const std::string c0Label = c.currentLabel();
   app().SaveData();
   ASSERT_FALSE(app().lastSaveFailed) << app().lastSaveError;
@@ -276,6 +278,8 @@ TEST_F(Cars, ACarSavedAtItsStopComesBackThereWithItsPassengersOnBoard) {
   EXPECT_EQ(bus->jumlah_turun, 1u);
   EXPECT_EQ(car->posisi, passingAt);
   EXPECT_EQ(car->io, passingLane);
+  EXPECT_EQ(car->speed, passingSpeed) << "no speed-up for being loaded";
+  EXPECT_EQ(car->speedX, passingX);
   EXPECT_EQ(bus->currentLabel(), c0Label);
   const size_t before = carGuests();
   w->tick();  // ready

@@ -193,7 +193,10 @@ void Mobil::creating(MapContainer& m, const std::string& kind, bool fromRecord, 
   // 4. On the object layer, in the depth list.
   name = "mobil_" + std::to_string(id);
   if (m.objContainer) m.objContainer->addChild(shared_from_this());
+  // A restored car was already on its cell: it keeps its saved speed.
+  const double keptSpeed = speed, keptX = speedX, keptY = speedY;
   find_vtile();
+  if (fromRecord) speed = keptSpeed, speedX = keptX, speedY = keptY;
   m.InsertTabs(*this);
   if (auto it = m.tabs.ref.find(name); it != m.tabs.ref.end()) Tab = it->second;
   inserted_ = true;

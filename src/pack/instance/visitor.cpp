@@ -216,9 +216,12 @@ void Visitor::creating(MapContainer& m, int kind, bool fromRecord, bool passerBy
     if (h < 0) h += 24;
     tickTimer = main->CounterHour(static_cast<uint32_t>(h));
   }
-  // 15. Clock, cell and depth entry.
+  // 15. Clock, cell and depth entry. A restored guest was already on its
+  // cell: the trash there does not cost it its mood a second time.
   calculate_tick();
+  const double keptMood = mood;
   find_vtile();
+  if (rec) setMood(keptMood);
   m.InsertTabs(*this);
   if (auto it = m.tabs.ref.find(name); it != m.tabs.ref.end()) Tab = it->second;
   inserted = true;
