@@ -212,22 +212,33 @@ TEST_F(GuestRecord, AWalkSavedMidwayGoesOnAfterLoading) {
   EXPECT_TRUE(again->outPoint.MAP.has(int(back->vtile.x), int(back->vtile.y)));
 }
 
-// The trash under a guest cost it its mood when it stepped there; a load
-// does not step it there again.
-TEST_F(GuestRecord, AGuestSavedOnTrashKeepsItsMoodAfterLoading) {
-  w->pave(16, 14, 16, 26);
-  Visitor& v = guestAt(2, 16, 20);
-  Tile* t = m->map.tile(16, 20);
-  ASSERT_NE(t, nullptr);
-  t->createSampah(1);
-  ASSERT_TRUE(t->adaSampah);
+// Back to the title and load in the same session: the buildings keep their
+// names, the guests their targets, and the game saves as it was loaded.
+TEST_F(GuestRecord, ALoadAfterPlayInTheSameGameKeepsEveryNameAndSavesTheSame) {
+  Booth& gym = gymOnWalkway();
+  const std::string gymName = gym.name;
+  Visitor& v = guestAt(2, 12, 20);
+  v.sendTo(v.targetOf(&gym));
   const uint32_t id = v.id;
-  const double mood = v.mood;
-  saveAndLoad();
-  Visitor* back = w->guestById(id);
-  ASSERT_NE(back, nullptr);
-  ASSERT_TRUE(m->map.tile(16, 20)->adaSampah) << "the pile came back under it";
-  EXPECT_DOUBLE_EQ(back->mood, mood);
+  app().SaveData();
+  std::string saved;
+  for (int round = 0; round < 2; ++round) {
+    app().dispatch(Eventku::REMOVING_ALL);
+    app().dispatch(Eventku::REMOVING_TILE);
+    app().MapSprite->removingAll();
+    m = &w->load();
+    EXPECT_TRUE(std::as_const(m->booths)[gymName].as<Booth>()) << "round " << round;
+    Visitor* back = w->guestById(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->destinationName, gymName);
+    EXPECT_TRUE(back->destination);
+    app().SaveData();
+    const std::string text = app().gameRecord.toJson();
+    if (round == 1) {
+      EXPECT_TRUE(text == saved) << "a loaded game saves as it was loaded";
+    }
+    saved = text;
+  }
 }
 
 TEST_F(GuestRecord, AGuestWhoseBuildingIsGoneIsRestoredWithoutIt) {

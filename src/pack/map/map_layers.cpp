@@ -183,7 +183,9 @@ void MapContainer::CatchClipI(Application& app) {
   tiles = game["tiles"];
   if (!objs["outers"].isRecord()) objs.set("outers", Value::record());
   outers = objs["outers"];
-  if (!objs["booths"].isRecord()) objs.set("booths", Value::record());
+  // A new map holds no building yet: names left by an earlier map of the
+  // same game object (a load after play) are not taken.
+  objs.set("booths", Value::record());
   booths = objs["booths"];
   if (!game["visitors"].isList()) game.set("visitors", Value::list());
   visitors = game["visitors"];
