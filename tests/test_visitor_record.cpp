@@ -212,6 +212,24 @@ TEST_F(GuestRecord, AWalkSavedMidwayGoesOnAfterLoading) {
   EXPECT_TRUE(again->outPoint.MAP.has(int(back->vtile.x), int(back->vtile.y)));
 }
 
+// The trash under a guest cost it its mood when it stepped there; a load
+// does not step it there again.
+TEST_F(GuestRecord, AGuestSavedOnTrashKeepsItsMoodAfterLoading) {
+  w->pave(16, 14, 16, 26);
+  Visitor& v = guestAt(2, 16, 20);
+  Tile* t = m->map.tile(16, 20);
+  ASSERT_NE(t, nullptr);
+  t->createSampah(1);
+  ASSERT_TRUE(t->adaSampah);
+  const uint32_t id = v.id;
+  const double mood = v.mood;
+  saveAndLoad();
+  Visitor* back = w->guestById(id);
+  ASSERT_NE(back, nullptr);
+  ASSERT_TRUE(m->map.tile(16, 20)->adaSampah) << "the pile came back under it";
+  EXPECT_DOUBLE_EQ(back->mood, mood);
+}
+
 // Back to the title and load in the same session: the buildings keep their
 // names, the guests their targets, and the game saves as it was loaded.
 TEST_F(GuestRecord, ALoadAfterPlayInTheSameGameKeepsEveryNameAndSavesTheSame) {
