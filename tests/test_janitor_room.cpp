@@ -203,6 +203,24 @@ TEST_F(JanitorRoomTest, AJanitorWhoseRecordIsMissingIsSkippedOnLoad) {
   EXPECT_EQ(janitor(*loaded).id, kept);
 }
 
+// A janitor hired before the room was finished would be dropped from the
+// room's list when the free one arrives, yet walk and be paid on.
+TEST_F(JanitorRoomTest, ARoomUnderConstructionHiresNobodyAndGetsOnlyItsFreeJanitor) {
+  pave(RX, RY, 3);
+  auto& r = dynamic_cast<JanitorRoom&>(*m->creatingBooth("JanitorRoom", RX, RY));
+  ASSERT_FALSE(r.builded);
+  const double money = app().money;
+  EXPECT_FALSE(r.canHire());
+  EXPECT_FALSE(r.addJanitorExt(true));
+  EXPECT_EQ(app().money, money);
+  for (int i = 0; i < 400 && !r.builded; ++i) w->frame();
+  ASSERT_TRUE(r.builded);
+  ASSERT_EQ(r.myJanitor.size(), 1u);
+  EXPECT_EQ(game()["janitors"].size(), 1u);
+  EXPECT_EQ(game()["janitors"][0]["ob"].as<Janitor>(), r.myJanitor[0]);
+  EXPECT_EQ(misc("JanitorSalary"), 20);
+}
+
 TEST_F(JanitorRoomTest, ARoomSavedUnderConstructionGetsItsFreeJanitorWhenFinishedAfterLoad) {
   pave(RX, RY, 3);
   auto b = m->creatingBooth("JanitorRoom", RX, RY);

@@ -203,8 +203,9 @@ uint32_t JanitorRoom::hirePrice() const {
 }
 
 bool JanitorRoom::addJanitorExt(bool pay) {
-  // A room never holds more than three.
-  if (!pay || !main || myJanitor.size() >= 3) return false;
+  // A room never holds more than three; one under construction hires
+  // nobody (its free janitor comes when it is finished).
+  if (!pay || !main || !builded || myJanitor.size() >= 3) return false;
   if (!main->CheckMoney("", hirePrice())) return false;
   main->PlaySound("adding");
   creatingJanitor(false, true);

@@ -195,7 +195,7 @@ class JanitorRoom : public Booth {
   // The hire price of the next janitor (by the number it already has).
   uint32_t hirePrice() const;
   // A free place for a janitor below the room's level.
-  bool canHire() const { return myJanitor.size() < level_; }
+  bool canHire() const { return builded && myJanitor.size() < level_; }
 
  private:
   bool savedUnbuilt_ = false;  // loaded from a record saved under construction
