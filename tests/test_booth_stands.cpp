@@ -211,6 +211,13 @@ TEST_F(StandPlaces, ACustomerRestoredMidSaleIsServedForItsFullBaseTimeWithItsBal
   EXPECT_EQ(back->single, g->single);
   EXPECT_TRUE(g->balon->_jenis.empty()) << g->balon->_jenis;
   EXPECT_TRUE(g->visible) << "served in sight";
+  // The sale runs out; the guest pays and steps off its place.
+  const int32_t money = g->money;
+  app().speed_effect = 3;
+  ASSERT_TRUE(w->until([&] { return !g->onStand; }, 3000)) << g->nama;
+  EXPECT_EQ(back->used, 1u);
+  EXPECT_LT(g->money, money);
+  expectOwnPlaces(*back, {});
 }
 
 TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {

@@ -412,7 +412,7 @@ void Visitor::findingDoorBooth() {
       doorPoint = p;
       chosen = static_cast<uint32_t>(i);
       if (onStand_p == 0) {
-        moving = true;
+        setMoveVariables(true);  // from the spot back to the cell's centre
       } else {
         moving = false;
         truePos = true;
