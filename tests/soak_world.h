@@ -5,6 +5,9 @@
 // the run with the day, tick, seed and what failed.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -70,7 +73,6 @@ class Soak {
       if (i % 2 == 0 || std::string(soakPlots()[i].kind) == "JanitorRoom") buildPlot(i);
     w_->paths();
     runClock();
-    startMoney_ = app().money;
     noteLedger();
   }
 
@@ -185,8 +187,11 @@ class Soak {
       if (!up.empty()) {
         size_t i = up[std::uniform_int_distribution<size_t>(0, up.size() - 1)(rng_)];
         Booth* b = built_[i];
-        if (b->demolitionOffered() && !b->customer) {
-          b->destroy(false, true);
+        // Through the confirmed panel, as the player does; a building still
+        // in use stays.
+        b->destroy(true, true);
+        const auto owners = map().boothOwners();
+        if (std::find(owners.begin(), owners.end(), static_cast<MapBooth*>(b)) == owners.end()) {
           built_.erase(i);
           w_->paths();
         }
@@ -432,7 +437,6 @@ class Soak {
   Ledger ledger_;
   double ledgerGap_ = 0;
   bool saving_ = false;  // the soak's own save, not the day's
-  int32_t startMoney_ = 0;
 };
 
 }  // namespace pq::soak
