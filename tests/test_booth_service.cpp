@@ -131,7 +131,9 @@ TEST_P(Arrival, TheBuildingTakesTheGuestOrItGivesUp) {
   EXPECT_EQ(c.stand ? v.antriAtBoothStand : v.antriAtBooth, c.joins);
   const Value& black = std::as_const(v.tujuanList)["BlackList"];
   EXPECT_EQ(black.size(), c.blackListed ? 1u : 0u) << "listed once";
-  if (c.blackListed) EXPECT_EQ(black[0].str(), b.name);
+  if (c.blackListed) {
+    EXPECT_EQ(black[0].str(), b.name);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -101,8 +101,9 @@ TEST_F(FacilityGame, EveryFacilityAndStandServesGuestsOnTwoDays) {
     // guest), and no guest stands in the pool's water.
     for (Booth* b : built) ASSERT_LE(b->visitor_antri.size(), b->max_antri) << b->jenis;
     for (const Value& r : std::as_const(app().game)["visitors"])
-      if (auto* v = r["ob"].as<Visitor>())
+      if (auto* v = r["ob"].as<Visitor>()) {
         ASSERT_FALSE(v->vtile == Point(23, 23) || v->vtile == Point(23, 24)) << v->nama << " in the pool's water";
+      }
     if (app().day != day)
       for (Booth* b : built) uses[b].push_back(b->used);
     for (Booth* b : built) {
