@@ -3,6 +3,9 @@
 // tick. Exits 0 when every invariant held, 1 at the first broken one, 2 on
 // bad options.
 //   palmquay_soak [--days N] [--seed S] [--quiet]
+// With PQ_SOAK_KEEP=PREFIX in the environment, two saves that should agree
+// and do not are kept as PREFIX.first and PREFIX.second.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
