@@ -1,6 +1,9 @@
 // Janitors at work: stepping out, the nearest-unclaimed search, the claim,
 // cleaning by level, wandering inside the area, the bounded choice of a
 // wander cell, and a cleaning janitor saved and loaded.
+#include <functional>
+#include <set>
+
 #include "janitor_fixture.h"
 
 namespace pq::janitortest {
@@ -45,11 +48,12 @@ TEST_F(JanitorWork, StepsOutOntoANeighbourThenCleansThePileAndEarnsAPoint) {
 }
 
 
-// Two overlapping rooms, their four janitors and heavy littering through a
-// day's work hours on the real clock: nobody leaves its area, a pile is
-// held and headed for by one janitor at most, and the litter is gone by
-// the evening.
-TEST_F(JanitorWork, TwoRoomsKeepAHeavilyLitteredSquareCleanThroughTheDay) {
+// Two overlapping rooms, their four janitors and heavy littering through
+// three days on the real clock, the nights and the new days between:
+// nobody leaves its area, a pile is held and headed for by one janitor at
+// most, the litter is gone by each evening, and every janitor sleeps in its
+// room at night and is out again the next morning.
+TEST_F(JanitorWork, TwoRoomsKeepAHeavilyLitteredSquareCleanOverThreeDays) {
   JanitorRoom& r1 = room(RX, RY, 6);
   JanitorRoom& r2 = room(RX + 4, RY + 4, 5);
   for (JanitorRoom* r : {&r1, &r2}) {
@@ -60,15 +64,10 @@ TEST_F(JanitorWork, TwoRoomsKeepAHeavilyLitteredSquareCleanThroughTheDay) {
   std::vector<std::pair<JanitorRoom*, Janitor*>> staff;
   for (JanitorRoom* r : {&r1, &r2})
     for (MapJanitor* j : r->myJanitor) staff.push_back({r, dynamic_cast<Janitor*>(j)});
-  // Promoted once; every one falls asleep late, so the work hours run to
-  // the end.
-  for (auto& [r, j] : staff) {
-    ASSERT_TRUE(j->promote());
-    j->jamTidur = 23, j->menitJamTidur = 50;
-  }
+  // Promoted once; each keeps its own bedtime (21:10 at the earliest).
+  for (auto& [r, j] : staff) ASSERT_TRUE(j->promote());
   w->runClock();
   seedRandom(7);
-  int dropped = 0;
   std::string fault;
   auto check = [&] {
     for (auto& [r, j] : staff) {
@@ -90,38 +89,53 @@ TEST_F(JanitorWork, TwoRoomsKeepAHeavilyLitteredSquareCleanThroughTheDay) {
       }
     }
   };
-  // Litter from 10:00 to 16:00, one pile every five ticks on a free cell.
-  ASSERT_TRUE(until(
-      [&] {
-        check();
-        if (!fault.empty()) return true;
-        if (app().hourDay >= 16) return true;
-        if (app().counter % 150 == 0) {
-          // A cell of one of the two areas (9 by 9 at level 2).
-          const JanitorRoom* r = random01() < 0.5 ? &r1 : &r2;
-          const int x = static_cast<int>(r->ptile.x) - 4 + static_cast<int>(random01() * 9);
-          const int y = static_cast<int>(r->ptile.y) - 4 + static_cast<int>(random01() * 9);
-          Tile* t = m->map.tile(x, y);
-          if (t && t->walkable && !t->adaSampah) {
-            t->createSampah(1 + static_cast<int>(random01() * 3));
-            ++dropped;
-          }
-        }
-        return false;
-      },
-      200000, 1000000));
-  EXPECT_EQ(fault, "");
-  EXPECT_GT(dropped, 15);
-  // By 20:00 the square is clean.
-  ASSERT_TRUE(until(
-      [&] {
-        check();
-        return !fault.empty() || app().hourDay >= 20;
-      },
-      200000, 1000000));
-  EXPECT_EQ(fault, "");
-  EXPECT_EQ(game()["sampah"].size(), 0u);
-  EXPECT_EQ(misc("SampahDay"), dropped);
+  // Frames on the real clock, the invariants checked on each, until the
+  // hour of the day (or a fault).
+  auto runTo = [&](uint32_t day, double hour, const std::function<void()>& each) {
+    return until(
+        [&] {
+          check();
+          if (!fault.empty() || (app().day == day && app().hourDay >= hour)) return true;
+          each();
+          return false;
+        },
+        200000, 1000000);
+  };
+  for (uint32_t day = 1; day <= 3; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    // Litter from 10:00 to 16:00, one pile every five ticks on a free cell.
+    int dropped = 0;
+    ASSERT_TRUE(runTo(day, 16, [&] {
+      if (app().counter % 150 != 0) return;
+      // A cell of one of the two areas (9 by 9 at level 2).
+      const JanitorRoom* r = random01() < 0.5 ? &r1 : &r2;
+      const int x = static_cast<int>(r->ptile.x) - 4 + static_cast<int>(random01() * 9);
+      const int y = static_cast<int>(r->ptile.y) - 4 + static_cast<int>(random01() * 9);
+      Tile* t = m->map.tile(x, y);
+      if (t && t->walkable && !t->adaSampah) {
+        t->createSampah(1 + static_cast<int>(random01() * 3));
+        ++dropped;
+      }
+    }));
+    EXPECT_EQ(fault, "");
+    EXPECT_GT(dropped, 15);
+    // By 20:00 the square is clean.
+    ASSERT_TRUE(runTo(day, 20, [] {}));
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(game()["sampah"].size(), 0u);
+    EXPECT_EQ(misc("SampahDay"), dropped);
+    if (day == 3) break;
+    // Through the night into the next morning: each sleeps in its room,
+    // then is out and awake by 10:00.
+    std::set<Janitor*> slept;
+    ASSERT_TRUE(runTo(day + 1, 10, [&] {
+      for (auto& [r, j] : staff)
+        if (j->bubu && j->insideRoom) slept.insert(j);
+    }));
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(slept.size(), staff.size());
+    for (auto& [r, j] : staff) EXPECT_FALSE(j->bubu || j->insideRoom) << j->name;
+  }
 }
 
 }  // namespace
