@@ -222,11 +222,18 @@ TEST_F(StandPlaces, ACustomerRestoredMidSaleIsServedForItsFullBaseTimeWithItsBal
 
 TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {
   Booth& b = stand();
-  std::vector<Visitor*> guests;
+  // Served guests may leave the map: each is read only while it lives.
+  std::vector<std::weak_ptr<DisplayObject>> guests;
+  auto living = [&] {
+    std::vector<Visitor*> out;
+    for (auto& g : guests)
+      if (auto p = g.lock()) out.push_back(static_cast<Visitor*>(p.get()));
+    return out;
+  };
   for (int i = 0; i < 5; ++i) {
     Visitor& v = guestAt(2 + i, 16, 16, 500);
     v.sendTo(v.targetOf(&b));
-    guests.push_back(&v);
+    guests.push_back(v.weak_from_this());
   }
   app().speed_effect = 3;
   size_t mostWaiting = 0;
@@ -237,7 +244,7 @@ TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {
       slowed = true;
     }
     std::vector<Visitor*> waiting;  // the customer keeps its place while served
-    for (Visitor* v : guests)
+    for (Visitor* v : living())
       if (v->onStand) waiting.push_back(v);
     mostWaiting = std::max(mostWaiting, waiting.size());
     expectOwnPlaces(b, waiting);
@@ -246,7 +253,7 @@ TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {
   ASSERT_FALSE(::testing::Test::HasFailure());
   EXPECT_TRUE(done) << "served " << b.used;
   EXPECT_GE(mostWaiting, 4u) << "more guests held places at once than the stand has cells";
-  for (Visitor* v : guests) EXPECT_FALSE(v->onStand) << v->nama;
+  for (Visitor* v : living()) EXPECT_FALSE(v->onStand) << v->nama;
   expectOwnPlaces(b, {});
 }
 

@@ -18,7 +18,10 @@ Sampah::Sampah() : Clip(kindOrEmpty(mapArt().trashClip)) {
 }
 
 Sampah::~Sampah() {
-  if (listening_ && parent_ && parent_->main) parent_->main->events.offAll(this);
+  // The map may be gone already; the game object is reached through its own
+  // life link.
+  if (!listening_) return;
+  if (auto app = appLife_.lock()) static_cast<Application*>(app.get())->events.offAll(this);
 }
 
 double Sampah::timingOf(uint32_t kind) { return kind == 3 ? 150 : kind == 2 ? 120 : 90; }
@@ -79,6 +82,7 @@ void Sampah::creating(MapContainer& m, Point cell, int pileKind, bool fromRecord
     app->events.on(Eventku::AUTO_SAVED, this, [this] { autoSaved(); });
     app->events.on(Eventku::END_SAVED, this, [this] { endSaved(); });
     listening_ = true;
+    appLife_ = app->weak_from_this();
   }
 }
 

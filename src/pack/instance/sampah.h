@@ -32,6 +32,9 @@ class Sampah : public Clip, public MapTrash, public LiveTrash {
   bool onTarget = false, onCleaning = false, garbage = false;
   int32_t janitor = -1;
   MapContainer* parent_ = nullptr;
+  // The game object whose events the pile listens to, while it lives (the
+  // pile may outlast its map when the display tree is torn down).
+  std::weak_ptr<DisplayObject> appLife_;
   Value REC;
   Tile* REF_TILE = nullptr;
   bool rec = false;
