@@ -22,6 +22,7 @@
 #include "screens/hud/navigator2.h"
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
+#include "screens/panels/warning_destroy.h"
 
 namespace pq {
 
@@ -44,6 +45,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installHudBars(*app);
   installBuildUi(*app);
   installMenuDialogs(*app);
+  installWarningDestroy(*app);
   return app;
 }
 
