@@ -257,6 +257,67 @@ TEST_F(StandPlaces, FiveGuestsWalkUpWaitOnTheirOwnPlacesAndAreServedInTurn) {
   expectOwnPlaces(b, {});
 }
 
+// ---- Closing mid-sale ---------------------------------------------------------------------
+
+struct CloseSaleCase {
+  const char* name;
+  uint32_t ticksIn;  // of the customer's sale when the stand closes
+};
+
+class StandClosing : public StandPlaces, public ::testing::WithParamInterface<CloseSaleCase> {};
+
+// The customer's sale is finished and paid once under way, cancelled when
+// not yet begun; the guest still waiting is admitted after closing and
+// sent away unpaid at its next tick.
+TEST_P(StandClosing, TheSaleUnderWayIsPaidAndTheWaitingGuestIsLetInAndCancelled) {
+  const CloseSaleCase& c = GetParam();
+  Booth& b = stand();
+  Visitor& first = arrive(b, 4);
+  Visitor& second = arrive(b, 4);
+  ASSERT_EQ(b.visitor_antri.size(), 2u);
+  const int32_t firstMoney = first.money, secondMoney = second.money;
+  app().speed_effect = 3;
+  ASSERT_TRUE(w->until([&] { return b.customer != nullptr; }, 3000));
+  Visitor* served = dynamic_cast<Visitor*>(b.customer);
+  ASSERT_TRUE(served);
+  b.used_timer = 40;
+  ASSERT_TRUE(w->until([&] { return served->boothUsed_counter == c.ticksIn && (c.ticksIn == 0 || served->activityInBooth); }, 3000));
+  const bool paid = c.ticksIn >= 1;
+  Visitor* waiting = served == &first ? &second : &first;
+  const uint32_t servedId = served->id, waitingId = waiting->id;
+  const int32_t servedMoney = served == &first ? firstMoney : secondMoney;
+  const int32_t waitingMoney = served == &first ? secondMoney : firstMoney;
+  w->setHour(b._closeTime);
+  bool letIn = false;
+  auto done = [&] {
+    Visitor* s = w->guestById(servedId);
+    Visitor* q = w->guestById(waitingId);
+    letIn = letIn || (q && b.customer == q);
+    return (!s || !s->onStand) && (!q || !q->onStand) && !b.customer;
+  };
+  ASSERT_TRUE(w->until(done, 6000));
+  EXPECT_FALSE(b.opened);
+  EXPECT_TRUE(b.closedAnim) << "the closed look once both have gone";
+  EXPECT_EQ(b.used, paid ? 1u : 0u);
+  if (Visitor* s = w->guestById(servedId)) {
+    if (paid)
+      EXPECT_LT(s->money, servedMoney) << "the sale under way is paid";
+    else
+      EXPECT_EQ(s->money, servedMoney) << "a sale not yet begun is cancelled";
+  }
+  Visitor* q = w->guestById(waitingId);
+  ASSERT_TRUE(q);
+  EXPECT_TRUE(letIn) << "the waiting guest is still admitted after closing";
+  EXPECT_EQ(q->money, waitingMoney) << "the guest let in after closing pays nothing";
+  EXPECT_TRUE(b.visitor_antri.empty());
+  expectOwnPlaces(b, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(TicksIn, StandClosing,
+                         ::testing::Values(CloseSaleCase{"NoTickIn", 0}, CloseSaleCase{"OneTickIn", 1},
+                                           CloseSaleCase{"FiveTicksIn", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Beside the forecourt ---------------------------------------------------------------
 
 // A stand on the forecourt at (15, 20) leaves its cell paved in the shared

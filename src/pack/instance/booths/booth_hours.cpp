@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "pack/catalogue_lookup.h"
 #include "pack/instance/booths/booth.h"
+#include "pack/instance/visitor.h"
 #include "pack/rumus.h"
 
 namespace pq {
@@ -42,7 +43,10 @@ void Booth::tutupCalled() {
     return;
   }
   // A visit only just begun is cancelled; one well under way runs to its end
-  // and the closed look comes when the customer leaves.
+  // and the closed look comes when the customer leaves. A finished activity
+  // has its counter back at 0 while the guest walks out: that is no new visit.
+  auto* v = dynamic_cast<Visitor*>(guest);
+  if (v && v->goDoorBooth && !v->activityInBooth) return;
   const uint32_t threshold = minibooth ? 1 : 2;
   if (guest->boothUsed_counter < threshold) {
     canceled = true;
