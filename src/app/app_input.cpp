@@ -171,12 +171,16 @@ void Application::addRP_khususClickOnStage(const std::string& kind) {
   std::string flag = "click_a_booth";
   for (const auto& [k, f] : flags)
     if (k == kind) flag = f;
-  Value& rp = game.slot("RP_khusus");
-  if (rp[flag].num() != 0) return;
-  rp.set(flag, 1);
-  Value& khusus = game.slot("totalRP").slot("Khusus");
-  khusus = khusus.num() + 1;
+  giveFirstPoint(flag);
+}
+
+bool Application::giveFirstPoint(const std::string& flag) {
+  if (std::as_const(game)["RP_khusus"][flag].num() != 0) return false;
+  game.slot("RP_khusus").set(flag, 1);
+  Value& total = game.slot("totalRP");
+  total.set("Khusus", std::as_const(total)["Khusus"].num() + 1);
   hitungTotalRP(false, 1);
+  return true;
 }
 
 // ---- Panel dragging and cursors -----------------------------------------------------

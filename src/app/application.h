@@ -449,6 +449,9 @@ class Application : public Clip {
   void OverContainer();
   void ClickContainer();
   void addRP_khususClickOnStage(const std::string& kind);
+  // A one-time research point of `RP_khusus`: given (and counted in
+  // `totalRP.Khusus`) only while its flag is unset; true when given.
+  bool giveFirstPoint(const std::string& flag);
   void setMousing(const std::string& frame);  // the highlight's frame
   // Panel dragging and the cursor over panels.
   void StageMouseOver(MouseEvent& e);

@@ -335,13 +335,7 @@ void Janitor::selecting(bool on) {
 }
 
 void Janitor::acceptGoToTarget() {
-  if (!main) return;
-  Value& game = main->game;
-  if (std::as_const(game)["RP_khusus"]["goto_janitor"].num() != 0) return;
-  game.slot("RP_khusus").set("goto_janitor", 1);
-  Value& total = game.slot("totalRP");
-  total.set("Khusus", std::as_const(total)["Khusus"].num() + 1);
-  main->hitungTotalRP(false, 1);
+  if (main) main->giveFirstPoint("goto_janitor");
 }
 
 // ---- Firing and teardown ------------------------------------------------------------
@@ -379,12 +373,7 @@ void Janitor::destroy(bool, bool) {
   // 5.
   app.realTimeResort("employee");
   // 6. The first janitor ever fired gives a research point.
-  if (std::as_const(app.game)["RP_khusus"]["fire_a_janitor"].num() == 0) {
-    app.game.slot("RP_khusus").set("fire_a_janitor", 1);
-    Value& total = app.game.slot("totalRP");
-    total.set("Khusus", std::as_const(total)["Khusus"].num() + 1);
-    app.hitungTotalRP(false, 1);
-  }
+  app.giveFirstPoint("fire_a_janitor");
   if (app.focusing == this) app.focusing = nullptr;
   if (onSelected) m.hidingSelectD();
   // 7. Off the map.

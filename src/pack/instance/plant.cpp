@@ -235,12 +235,7 @@ void Plant::selecting(bool on) {
 }
 
 void Plant::acceptGoToTarget() {
-  if (!main) return;
-  Value& game = main->game;
-  if (game["RP_khusus"]["goto_scenery"].num() != 0) return;
-  game.slot("RP_khusus").set("goto_scenery", 1);
-  addNumber(game.slot("totalRP"), "Khusus", 1);
-  main->hitungTotalRP(false, 1);
+  if (main) main->giveFirstPoint("goto_scenery");
 }
 
 void Plant::destroy(bool noResort, bool fromPanel) {

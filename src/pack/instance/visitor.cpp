@@ -295,13 +295,7 @@ void Visitor::selecting(bool on) {
 }
 
 void Visitor::acceptGoToTarget() {
-  if (!main) return;
-  Value& game = main->game;
-  if (std::as_const(game)["RP_khusus"]["goto_visitor"].num() != 0) return;
-  game.slot("RP_khusus").set("goto_visitor", 1);
-  Value& total = game.slot("totalRP");
-  total.set("Khusus", std::as_const(total)["Khusus"].num() + 1);
-  main->hitungTotalRP(false, 1);
+  if (main) main->giveFirstPoint("goto_visitor");
 }
 
 // ---- Release --------------------------------------------------------------------

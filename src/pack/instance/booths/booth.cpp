@@ -279,13 +279,7 @@ void Booth::enteringAnim() {
 }
 
 void Booth::giveFirstPoint(const std::string& flag) {
-  if (!main) return;
-  Value& game = main->game;
-  if (std::as_const(game)["RP_khusus"][flag].num() != 0) return;
-  game.slot("RP_khusus").set(flag, 1);
-  Value& total = game.slot("totalRP");
-  addTo(total, "Khusus", 1);
-  main->hitungTotalRP(false, 1);
+  if (main) main->giveFirstPoint(flag);
 }
 
 void Booth::acceptGoToTarget() {
