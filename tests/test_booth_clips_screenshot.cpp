@@ -18,13 +18,7 @@ class FacilitiesPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     w = std::make_unique<GuestWorld>(folder.path());
-    useMapArt();
-    Application::cacheBuilder = buildMapFrameCaches;
-    w->game.h->app->removeFromParent();
-    w->game.h = std::make_unique<apptest::Harness>(folder.path());
-    useMapContainer(*w->game.h->app);
-    w->stage.addChild(w->game.h->app);
-    w->game.h->app->setFrameStage(&w->stage);
+    w->useGameArt(folder.path());
     m = &w->start(1);  // land enough for all of them inside the hedge
   }
   Application& app() { return w->app(); }

@@ -17,13 +17,7 @@ class DemolitionPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     w = std::make_unique<GuestWorld>(folder.path());
-    useMapArt();
-    Application::cacheBuilder = buildMapFrameCaches;
-    w->game.h->app->removeFromParent();
-    w->game.h = std::make_unique<apptest::Harness>(folder.path());
-    useMapContainer(*w->game.h->app);
-    w->stage.addChild(w->game.h->app);
-    w->game.h->app->setFrameStage(&w->stage);
+    w->useGameArt(folder.path());
     m = &w->start();
   }
   Application& app() { return w->app(); }

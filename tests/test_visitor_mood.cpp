@@ -48,13 +48,7 @@ class GuestMood : public ::testing::Test {
   // A guest standing inside the resort at the cell.
   Visitor& guestAt(int kind, int x, int y) {
     Visitor& v = w->guest(kind);
-    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
-    v.destination.reset();
-    v.destinationName.clear();
-    v.dest_category.clear();
-    v.vtile = cell(x, y);
-    v.coordinatePosition();
-    v.find_vtile();
+    GuestWorld::placeIdle(v, x, y);
     return v;
   }
   size_t piles() const { return std::as_const(w->app().game)["sampah"].size(); }

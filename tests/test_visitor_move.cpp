@@ -19,26 +19,9 @@ class GuestMove : public ::testing::Test {
     m = &w->start();
   }
   Application& app() { return w->app(); }
-  // A walkway from the pre-laid entrance path along row 16 to a gym whose
-  // ring reaches row 17 (footprint rows 18..19, columns 24..25).
-  Booth& gymOnWalkway() {
-    w->pave(16, 14, 16, 26);
-    w->pave(17, 24, 17, 24);
-    return w->build("Gym", 19, 24);
-  }
+  Booth& gymOnWalkway() { return w->gymOnWalkway(); }
   // A guest on the path at the cell, inside the resort, stepping.
-  Visitor& guestAt(int kind, int x, int y) {
-    Visitor& v = w->guest(kind);
-    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
-    v.destination.reset();
-    v.destinationName.clear();
-    v.dest_category.clear();
-    v.vtile = cell(x, y);
-    v.coordinatePosition();
-    v.find_vtile();
-    w->wake(v);
-    return v;
-  }
+  Visitor& guestAt(int kind, int x, int y) { return w->idleAt(kind, x, y); }
 
   apptest::TempFolder folder;
   std::unique_ptr<GuestWorld> w;

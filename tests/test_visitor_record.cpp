@@ -48,23 +48,8 @@ class GuestRecord : public ::testing::Test {
   }
   Application& app() { return w->app(); }
   const Value& recOf(const Visitor& v) { return std::as_const(v.REC); }
-  Booth& gymOnWalkway() {
-    w->pave(16, 14, 16, 26);
-    w->pave(17, 24, 17, 24);
-    return w->build("Gym", 19, 24);
-  }
-  Visitor& guestAt(int kind, int x, int y) {
-    Visitor& v = w->guest(kind);
-    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
-    v.destination.reset();
-    v.destinationName.clear();
-    v.dest_category.clear();
-    v.vtile = cell(x, y);
-    v.coordinatePosition();
-    v.find_vtile();
-    w->wake(v);
-    return v;
-  }
+  Booth& gymOnWalkway() { return w->gymOnWalkway(); }
+  Visitor& guestAt(int kind, int x, int y) { return w->idleAt(kind, x, y); }
   // Saves, and loads the save into a fresh game and map.
   void saveAndLoad() {
     app().SaveData();

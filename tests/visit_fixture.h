@@ -31,13 +31,7 @@ class VisitGame : public ::testing::Test {
   // A guest standing on the cell, inside the resort, with the cash.
   Visitor& guestAt(int kind, int x, int y, int32_t cash = 1000) {
     Visitor& v = w->guest(kind);
-    v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
-    v.destination.reset();
-    v.destinationName.clear();
-    v.dest_category.clear();
-    v.vtile = cell(x, y);
-    v.coordinatePosition();
-    v.find_vtile();
+    GuestWorld::placeIdle(v, x, y);
     v.money = v.visual_money = cash;
     w->wake(v);
     return v;

@@ -87,6 +87,14 @@ class GuestWorld {
     game.h->app->setFrameStage(&stage);
   }
 
+  // A walkway from the pre-laid entrance path along row 16 to a gym whose
+  // ring reaches row 17 (footprint rows 18..19, columns 24..25).
+  Booth& gymOnWalkway() {
+    pave(16, 14, 16, 26);
+    pave(17, 24, 17, 24);
+    return build("Gym", 19, 24);
+  }
+
   // Paves the rectangle of cells (a paving kind) and recomputes every path
   // table.
   void pave(int x0, int y0, int x1, int y1, int kind = 1) {
@@ -129,6 +137,12 @@ class GuestWorld {
   // A new guest standing idle on the cell inside the resort, stepping.
   Visitor& idleAt(int kind, int x, int y) {
     Visitor& v = guest(kind);
+    placeIdle(v, x, y);
+    wake(v);
+    return v;
+  }
+  // Puts the guest, with no target and not moving, on the cell.
+  static void placeIdle(Visitor& v, int x, int y) {
     v.keliling = v.enterResort = v.punyaTujuan = v.movingOut = v.moving = false;
     v.destination.reset();
     v.temp_destination.reset();
@@ -137,8 +151,6 @@ class GuestWorld {
     v.vtile = {double(x), double(y)};
     v.coordinatePosition();
     v.find_vtile();
-    wake(v);
-    return v;
   }
   // A new guest of the kind with its whole first move.
   Visitor& arrive(int kind, bool passerBy = false, bool byCar = false) {
