@@ -189,6 +189,7 @@ class Application : public Clip {
   std::shared_ptr<StatDApi> statD = std::make_shared<StatDApi>();
   std::shared_ptr<DayAnimeApi> dayAnime = std::make_shared<DayAnimeApi>();
   std::shared_ptr<MoneyDApi> moneyD = std::make_shared<MoneyDApi>();
+  std::shared_ptr<UplevelDApi> uplevelD = std::make_shared<UplevelDApi>();
   std::shared_ptr<WaitLayarApi> waitLayar = std::make_shared<WaitLayarApi>();
   // The dim layers behind the modal dialogs (`blackD`) and the lists
   // (`blackD2`), the tooltip and the two transition covers.
@@ -507,6 +508,13 @@ class Application : public Clip {
     progression->updatePopularityBooth_onAdd(category, kind);
   }
   void updatePopularityLobby() { progression->updatePopularityLobby(); }
+  void updateStars(bool force = false) { progression->updateStars(force); }
+  void updateRP() { progression->updateRP(); }
+  void unlockedPlant(const std::string& key) { progression->unlockedPlant(key); }
+  void acceptPurchaseToGame(const std::string& key) { progression->acceptPurchaseToGame(key); }
+  void khususUnlockedExpand2() { progression->khususUnlockedExpand2(); }
+  uint32_t countUnlockedBooth() { return progression->countUnlockedBooth(); }
+  void createAchievement(const std::string& key) { progression->createAchievement(key); }
   void visitorFunction(bool daytime = true) { arrivals->visitorFunction(daytime); }
   void mobilFunction(bool daytime = true) { arrivals->mobilFunction(daytime); }
   void chanceSpecialVisitor(int kind, int facilities = 0) { arrivals->chanceSpecialVisitor(kind, facilities); }

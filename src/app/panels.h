@@ -234,6 +234,22 @@ class MoneyDApi : public PanelApi {
   virtual void showing(double amount, bool bonus, bool bankrupt) { (void)amount, (void)bonus, (void)bankrupt; }
 };
 
+// The star level-up notice: shows the star reached and holds the two
+// bonuses it shows, which the star rules then pay.
+class UplevelDApi : public PanelApi {
+ public:
+  virtual void init() { hiding(); }
+  virtual void showing(uint32_t level, Application* main = nullptr, uint32_t bonusLevel_ = 0, uint32_t bonusRP_ = 0) {
+    (void)level, (void)main;
+    bonusLevel = bonusLevel_;
+    bonusRP = bonusRP_;
+  }
+  virtual void closing() { hiding(); }
+  virtual void hiding() { setVisible(false); }
+  virtual void removingAll() {}
+  uint32_t bonusLevel = 0, bonusRP = 0;
+};
+
 // The please-wait screen.
 class WaitLayarApi : public PanelApi {
  public:

@@ -40,6 +40,20 @@ class ProgressionRules {
   virtual void updateSubLain_Popularity(double amount) { (void)amount; }
   // Recount of the scenery-and-tile part ("gardening" or "expand").
   virtual void effectExtraExpandTo_SceneryTile(const std::string& reason) { (void)reason; }
+  // The star from the research points, and what a new star brings.
+  virtual void updateStars(bool force) { (void)force; }
+  // `RP_persenFix` and the top bar's research bar.
+  virtual void updateRP() {}
+  // Unlocks one plant kind ("PLANT_n") when its star and percent are reached.
+  virtual void unlockedPlant(const std::string& key) { (void)key; }
+  // A bought resort upgrade takes effect (the shop has taken the money).
+  virtual void acceptPurchaseToGame(const std::string& key) { (void)key; }
+  // Called by the expansion dialog right after a purchase.
+  virtual void khususUnlockedExpand2() {}
+  // Building kinds unlocked (0..19).
+  virtual uint32_t countUnlockedBooth() { return 0; }
+  // Makes an achievement pop-up for the key and queues it.
+  virtual void createAchievement(const std::string& key) { (void)key; }
 };
 
 // Arrival scheduling of guests, cars and special guests.

@@ -8,6 +8,7 @@
 #include "app/app_sound.h"
 #include "app/application.h"
 #include "app/map_input.h"
+#include "app/progression.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/visitor.h"
 #include "pack/instance/visitor_arrivals.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   registerBoothKinds();
   registerVisitorKinds();
   installArrivals(*app);
+  installProgression(*app);
   useMapInput(*app);
   installSound(*app);
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);
