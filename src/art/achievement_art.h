@@ -1,0 +1,30 @@
+// The achievement pop-up's art: a golden medal at the left of a cream plate
+// with a ribbon heading; one frame per achievement key (labelled with the
+// key), each medal with its own colour and emblem. Drawn around the clip's
+// origin, so the pop scales from the plate's middle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/painter.h"
+
+namespace pq::art {
+
+namespace acv {
+// Where the two text fields stand (the clip's coordinates).
+constexpr double TEXT_X = -58, TEXT_W = 180;
+constexpr double TITLE_Y = -15, BONUS_Y = 6;
+}  // namespace acv
+
+// The keys in frame order (frame n shows key n - 1).
+const std::vector<std::string>& achievementFrames();
+const ClipKind& AchievementClip();
+// One medal emblem centred on the origin (for the pop-up and the panel).
+void drawAchievementMedal(Painter& p, const std::string& key, double radius);
+
+TextStyle achievementTitleStyle();
+TextStyle achievementBonusStyle();
+
+}  // namespace pq::art

@@ -1,0 +1,127 @@
+#include "screens/hud/achievement_popup.h"
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "art/achievement_art.h"
+#include "pack/catalogue.h"
+#include "pack/missions.h"
+#include "pack/eventku.h"
+#include "platform/stage.h"
+
+namespace pq {
+
+Achievement::Achievement() : ScreenClip(art::AchievementClip()) {
+  name = "achievement";
+  layer = layer::NOTICES;
+  mouseEnabled = mouseChildren = false;
+  stop();
+}
+
+Achievement::~Achievement() { unlisten(); }
+
+void Achievement::setup() {
+  namespace a = art::acv;
+  desc_t = addText("desc_t", art::achievementTitleStyle(), a::TEXT_X, a::TITLE_Y, a::TEXT_W, 20);
+  bonus_t = addText("bonus_t", art::achievementBonusStyle(), a::TEXT_X, a::BONUS_Y, a::TEXT_W, 18);
+}
+
+void Achievement::creating(Application& m, const std::string& key, AchievementQueue& queue) {
+  main = &m;
+  queue_ = &queue;
+  ensureSetup();
+  jenis = key;
+  counter = HOLD_FRAMES;
+  garbage = startplay = standby = false;
+  queue.push_back({std::static_pointer_cast<Achievement>(shared_from_this()), key, counter, false});
+  visible = false;
+  x = posisiX;
+  y = posisiY;
+  if (kind().frameOfLabel(key) > 0) gotoAndStop(key);
+  const Value& all = serbi().Achievements;
+  if (all.has(key)) {
+    const Value& entry = all.at(key);
+    desc_t->setText(entry["nama"].text() + "\n");
+    bonus_t->setText(achievementRewardText(entry));
+  }
+  addScreen(m, std::static_pointer_cast<ScreenClip>(shared_from_this()));
+  m.events.on(Eventku::REMOVING_ALL, this, [this] { removingAll(); });
+  stage_ = m.frameStage();
+  if (stage_) stage_->addFrameHandler(this, [this] { playThis(); });
+}
+
+AchievementEntry* Achievement::entry() {
+  if (!queue_) return nullptr;
+  for (AchievementEntry& e : *queue_)
+    if (e.ob.get() == this) return &e;
+  return nullptr;
+}
+
+bool Achievement::atHead() const { return queue_ && !queue_->empty() && queue_->front().ob.get() == this; }
+
+void Achievement::playThis() {
+  if (!main || garbage) return;
+  if (!startplay) {
+    if (atHead()) start();
+    return;
+  }
+  if (!standby) return;
+  if (counter > 0) {
+    --counter;
+    if (AchievementEntry* e = entry()) e->counter = counter;
+    return;
+  }
+  close();
+}
+
+void Achievement::start() {
+  startplay = true;
+  finishTweens();
+  main->PlaySound("cling");
+  scaleX = scaleY = 0;
+  visible = true;
+  TweenOptions o;
+  o.ease = ease::elasticInOut;
+  o.onComplete = [this] { standby = true; };
+  tweens().to(this, OPEN_SECONDS, {{"scale", 1.0}}, o);
+  main->CheckMissions("complete_acv");
+}
+
+void Achievement::close() {
+  if (stage_) stage_->removeFrameHandler(this);
+  finishTweens();
+  TweenOptions o;
+  o.ease = ease::elasticInOut;
+  o.onComplete = [this] { closeDone(); };
+  tweens().to(this, CLOSE_SECONDS, {{"scale", 0.0}}, o);
+}
+
+void Achievement::closeDone() {
+  // The queue holds this pop-up: keep it alive to the end of this step.
+  auto keep = shared_from_this();
+  garbage = true;
+  visible = false;
+  removeFromParent();
+  unlisten();
+  if (queue_ && atHead()) queue_->pop_front();
+  queue_ = nullptr;
+  main = nullptr;
+}
+
+void Achievement::unlisten() {
+  if (stage_) stage_->removeFrameHandler(this);
+  stage_ = nullptr;
+  if (main) main->events.offAll(this);
+}
+
+void Achievement::removingAll() {
+  auto keep = shared_from_this();
+  stopTweens();
+  unlisten();
+  removeFromParent();
+  garbage = true;
+  ScreenClip::removingAll();
+  queue_ = nullptr;
+}
+
+}  // namespace pq

@@ -1,0 +1,126 @@
+// The achievement pop-ups: their texts and frame, playing one after another
+// with their open, hold and close times, while paused too, and leaving with
+// the game screen.
+#include <map>
+
+#include "pack/eventku.h"
+#include "test_achievements_fixture.h"
+
+namespace pq::acvtest {
+namespace {
+
+// When a pop-up opened, was fully open, began closing and was gone (frame
+// numbers; -1 while not reached).
+struct Life {
+  int shown = -1, open = -1, closing = -1, gone = -1;
+};
+
+TEST_F(AchievementGame, APopUpShowsTheTitleAndTheRewardOnItsOwnFrame) {
+  achievements().CheckAchievements("acv_credit", 0);
+  app->count_upgrade_booth = 10;
+  achievements().CheckAchievements("acv_goodResearch", 0);
+  ASSERT_EQ(achievements().achievements.size(), 2u);
+  Achievement& credit = *achievements().achievements[0].ob;
+  EXPECT_EQ(credit.currentLabel(), "acv_credit");
+  EXPECT_EQ(credit.desc_t->text(), "ENTER THE CREDIT\n");
+  EXPECT_EQ(credit.bonus_t->text(), "+$1500     RP+2");
+  EXPECT_EQ(credit.x, 252);
+  EXPECT_EQ(credit.y, 65);
+  EXPECT_FALSE(credit.visible) << "queued pop-ups wait hidden";
+  EXPECT_FALSE(credit.mouseEnabled || credit.mouseChildren);
+  EXPECT_EQ(credit.parent(), app.get());
+  Achievement& research = *achievements().achievements[1].ob;
+  EXPECT_EQ(research.currentLabel(), "acv_goodResearch");
+  EXPECT_NE(research.currentFrame(), credit.currentFrame());
+  EXPECT_EQ(research.bonus_t->text(), "+$7500     RP+5");
+}
+
+TEST_F(AchievementGame, ThreeAwardsInOneFramePlayOneAfterAnotherEvenWhilePaused) {
+  app->onPaused = true;
+  app->autoPaused = true;
+  app->count_upgrade_booth = 10;
+  app->total_booth = 25;
+  achievements().CheckAchievements("acv_credit", 0);
+  achievements().CheckAchievements("acv_goodResearch", 0);
+  achievements().CheckAchievements("acv_grandResort", 0);
+  std::vector<std::shared_ptr<Achievement>> pops;
+  for (const AchievementEntry& e : achievements().achievements) pops.push_back(e.ob);
+  ASSERT_EQ(pops.size(), 3u);
+  std::map<Achievement*, Life> life;
+  int completionChecks = 0;
+  for (int f = 1; f <= 400 && !achievements().achievements.empty(); ++f) {
+    rules->log.clear();
+    frame();
+    for (const std::string& s : rules->log) completionChecks += s == "mission:complete_acv";
+    int shownNow = 0;
+    for (auto& p : pops) {
+      Life& l = life[p.get()];
+      if (p->visible) ++shownNow;
+      if (p->visible && l.shown < 0) l.shown = f;
+      if (p->standby && l.open < 0) l.open = f;
+      if (l.open >= 0 && l.closing < 0 && !stage.hasFrameHandler(p.get())) l.closing = f;
+      if (p->garbage && l.gone < 0) l.gone = f;
+    }
+    EXPECT_LE(shownNow, 1) << "frame " << f;
+  }
+  EXPECT_TRUE(achievements().achievements.empty());
+  for (size_t i = 0; i < pops.size(); ++i) {
+    const Life& l = life[pops[i].get()];
+    SCOPED_TRACE(pops[i]->jenis);
+    // 0.75 s in and 0.5 s out at 30 frames a second; 42 frames held.
+    EXPECT_EQ(l.open - l.shown, 23);
+    EXPECT_EQ(l.closing - l.open, 42);
+    EXPECT_EQ(l.gone - l.closing, 15);
+    EXPECT_EQ(pops[i]->parent(), nullptr);
+    if (i > 0) {
+      EXPECT_EQ(l.shown, life[pops[i - 1].get()].gone) << "the next opens as the last one leaves";
+    }
+  }
+  EXPECT_EQ(life[pops[0].get()].shown, 1);
+  EXPECT_EQ(completionChecks, 3) << "each start tests the completion mission";
+}
+
+TEST_F(AchievementGame, APopUpOpensWithAnElasticPopFromNothing) {
+  achievements().CheckAchievements("acv_credit", 0);
+  Achievement& p = *achievements().achievements[0].ob;
+  frame();
+  EXPECT_TRUE(p.visible);
+  EXPECT_EQ(p.scaleX, 0);
+  double peak = 0;
+  for (int f = 0; f < 23; ++f) {
+    frame();
+    peak = std::max(peak, p.scaleX);
+    EXPECT_EQ(p.scaleX, p.scaleY);
+  }
+  EXPECT_GT(peak, 1.0) << "the elastic ease overshoots";
+  EXPECT_EQ(p.scaleX, 1);
+  EXPECT_TRUE(p.standby);
+}
+
+TEST_F(AchievementGame, LeavingTheGameScreenTakesEveryPopUpAway) {
+  app->count_upgrade_booth = 10;
+  achievements().CheckAchievements("acv_credit", 0);
+  achievements().CheckAchievements("acv_goodResearch", 0);
+  frame(5);
+  std::vector<std::shared_ptr<Achievement>> pops;
+  for (const AchievementEntry& e : achievements().achievements) pops.push_back(e.ob);
+  app->dispatch(Eventku::REMOVING_ALL);
+  EXPECT_TRUE(achievements().achievements.empty());
+  for (auto& p : pops) {
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_FALSE(stage.hasFrameHandler(p.get()));
+    EXPECT_FALSE(tweens().isTweening(p.get()));
+    EXPECT_EQ(p->main, nullptr);
+  }
+  frame(100);
+  // The next game starts with an empty queue and its awards play again.
+  achievements().CheckAchievements("acv_grandResort", 0);
+  app->total_booth = 25;
+  achievements().CheckAchievements("acv_grandResort", 0);
+  ASSERT_EQ(achievements().achievements.size(), 1u);
+  frame();
+  EXPECT_TRUE(achievements().achievements[0].ob->visible);
+}
+
+}  // namespace
+}  // namespace pq::acvtest
