@@ -23,6 +23,7 @@
 #include "screens/hud/navigator2.h"
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
+#include "screens/hud/uplevel_notice.h"
 #include "screens/panels/warning_destroy.h"
 
 namespace pq {
@@ -48,6 +49,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installBuildUi(*app);
   installMenuDialogs(*app);
   installWarningDestroy(*app);
+  installUplevelNotice(*app);
   return app;
 }
 
