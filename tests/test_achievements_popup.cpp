@@ -16,6 +16,12 @@ struct Life {
 };
 
 TEST_F(AchievementGame, APopUpShowsTheTitleAndTheRewardOnItsOwnFrame) {
+  // The credits, where the first achievement is earned, lie among the title
+  // screens; the wait screen lies over everything but the covers.
+  auto credits = std::make_shared<ScreenClip>();
+  auto wait = std::make_shared<ScreenClip>();
+  addScreen(*app, credits, layer::TITLE);
+  addScreen(*app, wait, layer::WAIT);
   achievements().CheckAchievements("acv_credit", 0);
   app->count_upgrade_booth = 10;
   achievements().CheckAchievements("acv_goodResearch", 0);
@@ -29,6 +35,8 @@ TEST_F(AchievementGame, APopUpShowsTheTitleAndTheRewardOnItsOwnFrame) {
   EXPECT_FALSE(credit.visible) << "queued pop-ups wait hidden";
   EXPECT_FALSE(credit.mouseEnabled || credit.mouseChildren);
   EXPECT_EQ(credit.parent(), app.get());
+  EXPECT_GT(app->getChildIndex(&credit), app->getChildIndex(credits.get())) << "over the dialog it was earned in";
+  EXPECT_LT(app->getChildIndex(&credit), app->getChildIndex(wait.get()));
   Achievement& research = *achievements().achievements[1].ob;
   EXPECT_EQ(research.currentLabel(), "acv_goodResearch");
   EXPECT_NE(research.currentFrame(), credit.currentFrame());

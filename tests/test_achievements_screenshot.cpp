@@ -16,7 +16,7 @@ std::string medalPixels(Achievement& pop) {
   BitmapData pic(64, 64, 0, 2);
   Matrix m;
   m.tx = 32 + 94;
-  m.ty = 32 - 2;
+  m.ty = 32 - 2 - art::acv::DROP;
   pop.x = pop.y = 0;
   pic.drawObject(pop, m);
   const uint32_t* px = pic.pixels();
@@ -36,7 +36,7 @@ TEST_F(AchievementGame, EveryAchievementHasItsOwnLookOnTheSheet) {
     pop->visible = true;
     Matrix m;
     m.tx = (i % 2) * cellW + 125;
-    m.ty = (i / 2) * cellH + 42;
+    m.ty = (i / 2) * cellH + 42 - art::acv::DROP;
     sheet.drawObject(*pop, m);
     medals.insert(medalPixels(*pop));
   }

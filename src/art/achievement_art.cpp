@@ -446,6 +446,7 @@ const ClipKind& AchievementClip() {
     c.loops(false);
     c.art([](Painter& p, int frame) {
       const auto& all = achievementFrames();
+      p.translate(0, acv::DROP);
       plate(p);
       heading(p);
       p.save();

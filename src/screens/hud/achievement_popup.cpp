@@ -13,7 +13,9 @@ namespace pq {
 
 Achievement::Achievement() : ScreenClip(art::AchievementClip()) {
   name = "achievement";
-  layer = layer::NOTICES;
+  // Over every screen (the credits it may be earned in included), under the
+  // wait screen, covers, tooltip and cursor.
+  layer = layer::TITLE + 50;
   mouseEnabled = mouseChildren = false;
   stop();
 }
