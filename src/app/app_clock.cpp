@@ -57,7 +57,8 @@ void Application::MainLoop() {
   notifyAndScroll(*this);
   if (endrecording && autoSavedClip->currentLabel() == "stopwhile") {
     autoSavedClip->continueAnim();
-    if (!alwaysShowReport && autoPaused && !statD->isVisible()) RemoveAutoPaused();
+    // A notice that came up meanwhile (a day begun in the red) keeps it held.
+    if (!alwaysShowReport && autoPaused && !statD->isVisible() && !moneyD->isVisible()) RemoveAutoPaused();
     endrecording = false;
   }
 }

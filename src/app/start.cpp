@@ -24,6 +24,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/money_notice.h"
 #include "screens/panels/warning_destroy.h"
 
 namespace pq {
@@ -49,6 +50,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installBuildUi(*app);
   installMenuDialogs(*app);
   installWarningDestroy(*app);
+  installMoneyNotice(*app);
   installUplevelNotice(*app);
   return app;
 }
