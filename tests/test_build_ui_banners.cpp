@@ -79,7 +79,7 @@ TEST(BuildUiBanners, KindsFixTextIconTimeAndWhetherTheyReturn) {
       {2, "Scenery", "PLANT_7", "UNLOCKED: PALM TREE (Plant)", "plain", 64, false},
       {2, "Scenery", "MAPLE TREE", "UNLOCKED: MAPLE TREE (Plant)", "plain", 64, false},
       {2, "Expand", "Expand1", "AVAILABLE : Expand Area to Level 2", "plain", 64, false},
-      {2, "Expand", "Expand2", "AVAILABLE : Expand Area to Level 2", "plain", 64, false},
+      {2, "Expand", "Expand2", "AVAILABLE : Expand Area to Level 3", "plain", 64, false},
       {3, "Water Heater", "", "New Unlocked From Extra Upgrade", "plain", 64, false},
       {4, "", "", "NEW MISSION", "plain", 32, true},
       {5, "Cyrus", "special28", "*Cyrus* is coming..", "special28", 64, false},

@@ -142,7 +142,8 @@ std::string Notif::textOf(uint32_t kind, const std::string& s1, const std::strin
   switch (kind) {
     case 1: return "NOT ENOUGH MONEY";
     case 2: {
-      if (s1 == "Expand") return "AVAILABLE : Expand Area to Level 2";
+      // The first expansion opens level 2 of the land, the second level 3.
+      if (s1 == "Expand") return std::string("AVAILABLE : Expand Area to Level ") + (s2 == "Expand2" ? "3" : "2");
       if (s1 == "Scenery") return "UNLOCKED: " + catalogueName("Scenery", s2) + " (Plant)";
       std::string category = s1;
       const Value& booths = serbi().dataOb["Booth"];
