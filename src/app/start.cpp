@@ -18,9 +18,11 @@
 #include "platform/runtime.h"
 #include "platform/web.h"
 #include "platform/stage.h"
+#include "screens/hud/expand_dialog.h"
 #include "screens/hud/hud_bars.h"
 #include "screens/hud/menu_dialog.h"
 #include "screens/hud/navigator2.h"
+#include "screens/hud/shop_dialog.h"
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
@@ -49,6 +51,8 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installHudBars(*app);
   installBuildUi(*app);
   installMenuDialogs(*app);
+  installShopDialog(*app);
+  installExpandDialog(*app);
   installWarningDestroy(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
