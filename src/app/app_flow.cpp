@@ -165,11 +165,12 @@ void Application::dataForAchievement() {
 
 void Application::dataForMission() {
   misi_complete = 0;
+  Mission_Temp = Value::list();
   for (const Value& m : game["Missions"].items()) {
     if (m["cleared"].flag())
       ++misi_complete;
     else
-      Mission_Temp.push(m);
+      Mission_Temp.push(m["initial"].text());
   }
 }
 

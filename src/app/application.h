@@ -77,7 +77,7 @@ class Application : public Clip {
   double popularity = 0, popularity_fix = 0;
   uint32_t maxVisitor = 0;
   uint32_t misi_complete = 0, acv_complete = 0;
-  Value Mission_Temp = Value::list();
+  Value Mission_Temp = Value::list();  // keys of the missions not cleared, in play order
   uint32_t count_upgrade_booth = 0;
   uint32_t total_booth = 0, total_minibooth = 0, jumlah_cottage = 0, jumlah_lodge = 0, total_visitorInside = 0,
            couples = 0;

@@ -175,6 +175,20 @@ class Navigator3Api : public PanelApi {
   virtual void settingSpeed() {}
   // Its volume sliders re-read both volumes.
   virtual void setSoundMusic() {}
+  // ---- The mission ticker ----------------------------------------------
+  // Written only by the ticker, read by the mission rules.
+  bool adaFlowTeks = false;  // a mission text is on the ticker
+  bool centerFlow = false;   // the text rests in the middle
+  std::string jenis_flow;    // the key of the mission on the ticker, "" when none
+  // Starts a mission's text sliding in; a limit below 1 shows no counter.
+  virtual void isiFlowTeks(const std::string& missionKey, const std::string& text, int64_t count = 0,
+                           int64_t limit = 0) {
+    (void)missionKey, (void)text, (void)count, (void)limit;
+  }
+  virtual void setBonusTeks(const std::string& text) { (void)text; }
+  virtual void countMissionUpdate(int64_t count = 0) { (void)count; }
+  // The mission is met: the check mark plays, then the text slides out.
+  virtual void acceptFlow() {}
   // Life cycle for a game screen: set up below the screen, slide in, reset,
   // release.
   virtual void init(Application& main, bool flag = false) { (void)main, (void)flag; }

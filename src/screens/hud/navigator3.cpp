@@ -3,7 +3,9 @@
 #include "app/application.h"
 #include "art/hud_art.h"
 #include "art/ui_art.h"
+#include "platform/stage.h"
 #include "platform/text.h"
+#include "platform/tween.h"
 
 namespace pq {
 
@@ -117,8 +119,23 @@ void Navigator3::setup() {
   mark->mouseEnabled = mark->mouseChildren = false;
   tickerMark_ = mark.get();
   addChild(mark);
+  auto line = std::make_shared<TickerLine>();
+  line->y = TICKER_TOP + 0.5;
+  dyn = line.get();
+  addTickerPiece(line);
+  auto check = std::make_shared<TickerCheck>();
+  check->bar = this;
+  check->y = TICKER_TOP + TICKER_H / 2;
+  cawang = check.get();
+  addChildAt(check, getChildIndex(dyn) + 1);
   addShape([](Painter& p) { art::drawTickerCapLeft(p); });
   addShape([](Painter& p) { art::drawTickerCapRight(p); });
+  // The reward, on the plate at the lane's right end beside its coin.
+  TextStyle bonusStyle = art::titleStyle(12, 0xFFFFFF);
+  bonusStyle.outlineWidth = 2.2;
+  bonusStyle.outlineColor = 0x5A3A18;
+  bonus_t = addText("bonus_t", bonusStyle, TICKER_RIGHT + 24, TICKER_TOP + 1, STAGE_W - TICKER_RIGHT - 29, 18);
+  bonus_t->visible = false;
   TextStyle dayStyle = art::centered(art::titleStyle(14, art::PANEL));
   dayStyle.outlineWidth = 2.4;
   dayStyle.outlineColor = 0x4A2E12;
@@ -244,6 +261,8 @@ void Navigator3::init(Application& m, bool) {
   ensureSetup();
   visible = true;
   y = 560;
+  jenis_flow.clear();
+  dyn->init();
   callDefault();
   listenClicks();
   listenHover();
@@ -257,6 +276,10 @@ void Navigator3::callDefault() {
   if (main) main->autoPausedClip->hiding();
   settingSpeed();
   setDay();
+  dyn->hiding();
+  bonus_t->visible = false;
+  adaFlowTeks = centerFlow = false;
+  cawang->init();
 }
 
 void Navigator3::opening() {
@@ -266,6 +289,7 @@ void Navigator3::opening() {
 
 void Navigator3::removingAll() {
   stopTweens();
+  tweens().killTweensOf(dyn);
   drag_.detach();
   ScreenClip::removingAll();
 }
@@ -305,6 +329,56 @@ void Navigator3::statEndDay(bool saved) {
   // Without a report on the game screen the day goes on at once, as the
   // report's closing would make it.
   main->closingStatFunction(main->onEndDay, saved, true);
+}
+
+// ---- The mission ticker ---------------------------------------------------------
+
+void Navigator3::isiFlowTeks(const std::string& missionKey, const std::string& text, int64_t count,
+                             int64_t limit) {
+  tweens().killTweensOf(dyn, true);
+  txt_width = dyn->isi(text, count, limit) - 7;
+  jenis_flow = missionKey;
+  adaFlowTeks = true;
+  kanan = txt_width * 0.5;
+  dyn->x = FLOW_START;
+  tengah = FLOW_CENTER - kanan;
+  TweenOptions o;
+  o.ease = ease::quadOut;
+  o.onComplete = [this] { completeTengahFlow(); };
+  tweens().to(dyn, FLOW_IN_SECONDS, {{"x", tengah}}, o);
+}
+
+void Navigator3::setBonusTeks(const std::string& text) {
+  bonus_t->setText(text);
+  bonus_t->visible = true;
+}
+
+void Navigator3::countMissionUpdate(int64_t count) { dyn->counting(count); }
+
+void Navigator3::acceptFlow() { cawang->showing(); }
+
+void Navigator3::completeTengahFlow() {
+  centerFlow = true;
+  cawang->setx();
+  if (main) main->CheckMissions();
+}
+
+void Navigator3::closingFlowTeks() {
+  tweens().killTweensOf(dyn, true);
+  bonus_t->visible = false;
+  centerFlow = false;
+  kiri = FLOW_EXIT - txt_width;
+  TweenOptions o;
+  o.ease = ease::quadOut;
+  o.onComplete = [this] { completeLeftFlow(); };
+  tweens().to(dyn, FLOW_OUT_SECONDS, {{"x", kiri}}, o);
+}
+
+void Navigator3::completeLeftFlow() {
+  jenis_flow.clear();
+  adaFlowTeks = false;
+  dyn->hiding();
+  if (main) main->setNextMissions();
 }
 
 void Navigator3::clickOn(DisplayObject& target) { clicked(nameOf(&target, this), target); }

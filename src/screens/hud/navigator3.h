@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/panels.h"
+#include "screens/hud/mission_ticker.h"
 #include "screens/hud/ui_kit.h"
 
 namespace pq {
@@ -80,6 +81,24 @@ class Navigator3 : public PanelClip<Navigator3Api> {
   void toSiang() override { jam->toSiang(); }
   void toMalam() override { jam->toMalam(); }
   void showBlinking(bool on) override { jam->showBlinking(on); }
+
+  // ---- The mission ticker -------------------------------------------------------
+  // Where the line enters, where its middle rests and where it leaves to.
+  static constexpr double FLOW_START = 550, FLOW_CENTER = 300, FLOW_EXIT = 75;
+  static constexpr double FLOW_IN_SECONDS = 8, FLOW_OUT_SECONDS = 1;
+  TickerLine* dyn = nullptr;
+  TickerCheck* cawang = nullptr;
+  TextField* bonus_t = nullptr;
+  double txt_width = 0;  // measured width of text and counter, minus 7
+  double kanan = 0, tengah = 0, kiri = 0;
+  void isiFlowTeks(const std::string& missionKey, const std::string& text, int64_t count = 0,
+                   int64_t limit = 0) override;
+  void setBonusTeks(const std::string& text) override;
+  void countMissionUpdate(int64_t count = 0) override;
+  void acceptFlow() override;
+  void closingFlowTeks();
+  void completeTengahFlow();
+  void completeLeftFlow();
 
   // Runs the click (or hover) handler as a pointer on this part would.
   void clickOn(DisplayObject& target);
