@@ -58,9 +58,12 @@ TEST(HudClock, MidnightSavesTheDayAndAnnouncesTheNext) {
   g.app->speed = 3;
   g.app->speed_effect = 5;
   g.setHour(23.9);
-  for (int i = 0; i < 200 && g.app->day < 5; ++i) g.step();
+  for (int i = 0; i < 200 && g.app->day < 5; ++i) {
+    g.step();
+    g.skipReport();
+  }
   ASSERT_EQ(g.app->day, 5u);
-  // No report is on the game screen yet: the day ends at once, saved.
+  // The report of the ending day, closed at once: the day is saved.
   EXPECT_EQ(g.nav3->day_t->text(), "DAY 5");
   EXPECT_EQ(g.banner->berita_t->text(), "DAY 5");
   EXPECT_TRUE(g.banner->visible);
@@ -418,8 +421,9 @@ TEST(HudBottomBar, DialogButtonsOpenOnlyDialogsThatAreThere) {
   HudGame g;
   g.loadDay(3);
   g.waitForBanner();
-  // Without the game's own menu: only stand-ins are there.
+  // Without the game's own menu and report: only stand-ins are there.
   if (DisplayObject* real = g.app->getChildByName("menuD")) real->removeFromParent();
+  g.app->statD = std::make_shared<StatDApi>();
   g.sound->clear();
   for (Button* b : {g.nav3->btn_stat, g.nav3->btn_legend, g.nav3->btn_acv, g.nav3->btn_menu, g.nav3->btn_follow})
     g.press(b);

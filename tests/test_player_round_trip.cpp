@@ -149,7 +149,7 @@ TEST(PlayerRoundTrip, ANewResortPlayedToItsAutosaveLoadsAsItWasSaved) {
   ASSERT_EQ(a.game["objects"]["Scenery"].size(), 1u);
   ASSERT_LT(a.money, before);
 
-  // Day 1 at the fastest speed, up to its autosave.
+  // Day 1 at the fastest speed, up to its report, closed: the autosave.
   Resort saved;
   int saves = 0;
   a.events.on(Eventku::END_SAVED, &saved, [&] {
@@ -157,7 +157,10 @@ TEST(PlayerRoundTrip, ANewResortPlayedToItsAutosaveLoadsAsItWasSaved) {
     ++saves;
   });
   g.press(g.nav3->btn_speed3);
-  for (int i = 0; i < 20000 && saves == 0; ++i) g.step();
+  for (int i = 0; i < 20000 && saves == 0; ++i) {
+    g.step();
+    g.skipReport();
+  }
   a.events.off(Eventku::END_SAVED, &saved);
   ASSERT_EQ(saves, 1);
   ASSERT_FALSE(a.lastSaveFailed) << a.lastSaveError;
@@ -179,7 +182,9 @@ TEST(PlayerRoundTrip, ANewResortPlayedToItsAutosaveLoadsAsItWasSaved) {
   a.autoSaved();
   ASSERT_FALSE(a.lastSaveFailed) << a.lastSaveError;
   EXPECT_EQ(apptest::readBytes(a.myCookies.path()), written);
-  // And play goes on with day 2.
+  // The saved day's report comes first; closed, play goes on with day 2.
+  for (int i = 0; i < 300 && !a.statD->isVisible(); ++i) g.step();
+  g.skipReport();
   ASSERT_TRUE(g.waitForClock());
   EXPECT_EQ(a.day, 2u);
   EXPECT_EQ(a.game["tiles"].size(), 3u);

@@ -27,6 +27,7 @@
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
 #include "screens/panels/money_notice.h"
+#include "screens/panels/stat_dialog.h"
 #include "screens/panels/warning_destroy.h"
 
 namespace pq {
@@ -54,6 +55,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installShopDialog(*app);
   installExpandDialog(*app);
   installWarningDestroy(*app);
+  installStatDialog(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
   return app;
