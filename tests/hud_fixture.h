@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "pack/instance/notif.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/day_anime.h"
 #include "screens/hud/hud_bars.h"
@@ -87,6 +88,16 @@ class HudGame : public titletest::TitleGame {
   // Frames until the day banner has run and the clock goes.
   void waitForBanner(int budget = 400) {
     for (int i = 0; i < budget && app->animeDay; ++i) step();
+    for (int i = 0; i < budget && noticesComing(); ++i) step();
+  }
+  // A notice (the "NEW MISSION" of the ticker's first mission, say) is still
+  // to slide in with its sound.
+  bool noticesComing() const {
+    const Value& q = app->Notif_Temp;
+    if (!q["belum"].empty()) return true;
+    for (const Value& n : q["tampil"].items())
+      if (auto* b = n.as<Notif>(); b && !b->tampilkan) return true;
+    return false;
   }
   // A real click at the centre of a child of the bars.
   void press(DisplayObject* o) {
