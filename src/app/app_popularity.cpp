@@ -70,7 +70,6 @@ void PopularityRules::hitungPopularity(bool fullRecount) {
   Application& a = app_;
   if (fullRecount) a.popularity = countPopularity();
   a.popularity_fix = a.popularity < 100 ? co::RoundDecNumber(a.popularity, 1) : 100.0;
-  if (a.popularity_fix > 100) a.popularity_fix = 100;
   if (!fullRecount) {
     a.CheckAchievements_spc("mood_visitor");
     a.CheckAchievements("acv_masterDev");
