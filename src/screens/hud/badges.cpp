@@ -71,6 +71,9 @@ AutoPausedClip::AutoPausedClip() : PanelClip(pausedKind()) {
 void AutoPausedClip::setup() {
   x = 112;
   y = 68;
+  // It lies over the map: clicks go through it.
+  mouseEnabled = false;
+  mouseChildren = false;
   addShape([](Painter& p) { art::drawAutoPauseBadge(p, BADGE_W, BADGE_H); });
   TextField* desc = addText("desc", art::bodyStyle(12, 0x2C5E7A), -BADGE_W / 2 + 27, -8, BADGE_W - 32, 16,
                             "GAME PAUSED");

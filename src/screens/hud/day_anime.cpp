@@ -66,8 +66,9 @@ double DayAnime::beritaLength() {
 }
 
 void DayAnime::isiBerita(const std::string& text) {
-  // A scroll still running ends first (its completion runs).
-  tweens().killTweensOf(berita_t, true);
+  // A scroll still running gives way to this one without letting the day
+  // start: the new banner holds the clock until its own end.
+  tweens().killTweensOf(berita_t, false);
   finishTweens();
   tmp_t->setText(text);
   berita_t->setText(text);
