@@ -44,7 +44,7 @@ has '"money":30000,"star":5,' "the saved resort could not be given its money and
 has '"Expand1":true,"Expand2":false,"PLANT_1"' "the saved resort could not be given the first expansion"
 has '"Khusus":1100' "the saved resort could not be given its research points"
 
-"$bin" --headless --seed 7 --user-data data --frames 4050 --script "$here/shop_and_expand_play.txt" 2> play.log
+"$bin" --headless --seed 7 --scale 2 --user-data data --frames 4050 --script "$here/shop_and_expand_play.txt" 2> play.log
 quiet play
 has '"day":2,' "day 2 was not saved"
 has '"EXPAND":1,' "the first expansion was not bought"

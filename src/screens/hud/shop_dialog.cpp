@@ -98,8 +98,8 @@ StarUnlockBadge::StarUnlockBadge() {
   star->x = 11;
   star->y = 12;
   addChild(star);
-  TextStyle s = leftAligned(buttonStyle(12));
-  text_ = quietText(s, 25, 4, 80, 18);
+  TextStyle s = leftAligned(buttonStyle(11.5));
+  text_ = quietText(s, 24, 4, 80, 18);
   text_->name = "star_t";
   addChild(text_);
 }
@@ -147,7 +147,7 @@ ExtraNote::ExtraNote(const std::string& instanceName) {
   addChild(effect_);
 
   star_ = std::make_shared<StarUnlockBadge>();
-  star_->x = 86;
+  star_->x = 84;
   star_->y = STRIP_Y + 1;
   addChild(star_);
 
