@@ -2,6 +2,8 @@
 // another scrolls, the auto-pause badge and the player's pause sign as the
 // game object drives them, and the autosave toast against the save's mark.
 #include "hud_fixture.h"
+#include "platform/runtime.h"
+#include "test_files.h"
 
 namespace pq::hudtest {
 namespace {
@@ -136,6 +138,22 @@ TEST_F(FlowClips, ASaveDoneEarlyStillLetsTheToastReachItsHoldFirst) {
   EXPECT_EQ(g.toast->currentLabel(), "continue_anim");
   g.step(AutoSavedClip::LAST_FRAME);
   EXPECT_FALSE(g.toast->visible);
+}
+
+// The banner half-way, the toast at its hold and the badge, as a player
+// sees them at the start of a day.
+TEST_F(FlowClips, BannerToastAndBadgeDrawnByTheGamesArt) {
+  app().CallAutoPaused();
+  app().autoSaved();
+  app().endrecording = false;  // the toast stays at its hold for the picture
+  app().day += 1;
+  app().navigator3->setDay();
+  app().anime_startNewDay();
+  g.step(45);
+  ASSERT_EQ(g.toast->currentLabel(), "stopwhile");
+  ASSERT_TRUE(g.badge->visible);
+  EXPECT_TRUE(renderStageToPng(g.stage, testfiles::besideTheProgram("day_banner_toast.png"), 1));
+  EXPECT_TRUE(renderStageToPng(g.stage, testfiles::besideTheProgram("day_banner_toast_x2.png"), 2));
 }
 
 }  // namespace
