@@ -130,5 +130,23 @@ TEST_F(AchievementGame, LeavingTheGameScreenTakesEveryPopUpAway) {
   EXPECT_TRUE(achievements().achievements[0].ob->visible);
 }
 
+TEST_F(AchievementGame, AGameClosedWithItsWindowWhileAPopUpPlaysLetsGoOfTheStageCleanly) {
+  auto window = std::make_unique<Stage>();
+  auto game = std::make_shared<Application>();
+  game->DefaultGameVars();
+  installProgression(*game);
+  window->addChild(game);
+  game->CheckAchievements("acv_credit");
+  for (int i = 0; i < 5; ++i) window->step();
+  Achievement* pop = nullptr;
+  for (int i = 0; i < game->numChildren(); ++i)
+    if (auto* a = dynamic_cast<Achievement*>(game->getChildAt(i))) pop = a;
+  ASSERT_NE(pop, nullptr);
+  EXPECT_TRUE(window->hasFrameHandler(pop));
+  game.reset();
+  window.reset();  // the stage goes first and takes the game with it
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace pq::acvtest

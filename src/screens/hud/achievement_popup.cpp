@@ -48,8 +48,7 @@ void Achievement::creating(Application& m, const std::string& key, AchievementQu
   }
   addScreen(m, std::static_pointer_cast<ScreenClip>(shared_from_this()));
   m.events.on(Eventku::REMOVING_ALL, this, [this] { removingAll(); });
-  stage_ = m.frameStage();
-  if (stage_) stage_->addFrameHandler(this, [this] { playThis(); });
+  if (Stage* s = m.frameStage()) s->addFrameHandler(this, [this] { playThis(); });
 }
 
 AchievementEntry* Achievement::entry() {
@@ -90,7 +89,7 @@ void Achievement::start() {
 }
 
 void Achievement::close() {
-  if (stage_) stage_->removeFrameHandler(this);
+  if (Stage* s = main->frameStage()) s->removeFrameHandler(this);
   finishTweens();
   TweenOptions o;
   o.ease = ease::elasticInOut;
@@ -110,10 +109,12 @@ void Achievement::closeDone() {
   main = nullptr;
 }
 
+// The stage is looked up afresh: a stage that is going has let go of the
+// game object by then, and is not touched.
 void Achievement::unlisten() {
-  if (stage_) stage_->removeFrameHandler(this);
-  stage_ = nullptr;
-  if (main) main->events.offAll(this);
+  if (!main) return;
+  if (Stage* s = main->frameStage()) s->removeFrameHandler(this);
+  main->events.offAll(this);
 }
 
 void Achievement::removingAll() {

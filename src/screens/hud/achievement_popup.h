@@ -12,8 +12,6 @@
 
 namespace pq {
 
-class Stage;
-
 class Achievement : public ScreenClip {
  public:
   Achievement();
@@ -52,7 +50,6 @@ class Achievement : public ScreenClip {
   void unlisten();
   AchievementEntry* entry();
   AchievementQueue* queue_ = nullptr;
-  Stage* stage_ = nullptr;
 };
 
 }  // namespace pq
