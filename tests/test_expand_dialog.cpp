@@ -111,6 +111,10 @@ TEST(ExpandDialog, TheFirstExpansionBoughtWithExactlyItsPrice) {
   EXPECT_FALSE(g.expand->newBadge("Expand1")->visible);
   EXPECT_FALSE(g.app->game["UNLOCKED_new"]["Expand1"].flag());
   EXPECT_EQ(g.rules->calls, std::vector<std::string>{"khususUnlockedExpand2"});
+  // The second expansion, unlocked before, is now announced on its entry and the toolbar.
+  EXPECT_TRUE(g.app->game["UNLOCKED_new"]["Expand2"].flag());
+  EXPECT_TRUE(g.expand->newBadge("Expand2")->visible);
+  EXPECT_TRUE(g.nav2->badge("Expand")->visible);
   // The dialog scales out; the game waits for the new land.
   g.step(20);
   EXPECT_FALSE(g.expand->visible);

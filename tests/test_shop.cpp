@@ -1,7 +1,9 @@
 // The resort-upgrade shop played with the pointer: opened from the build
 // toolbar it pauses and dims; its entries are locked by the star level, for
 // sale or bought; a purchase pays, flags the upgrade and hands it to the
-// rules; its three pages; its "new" badges; closing resumes on the arrow.
+// rules, and its kind is offered in the build menu; its three pages; its
+// "new" badges; closing resumes on the arrow.
+#include "screens/hud/build_menus.h"
 #include "test_shop_fixture.h"
 
 namespace pq::shoptest {
@@ -116,8 +118,17 @@ TEST(Shop, APurchaseWithEnoughOrExactMoneyPaysFlagsAndHandsTheUpgradeOn) {
     EXPECT_TRUE(g.shop->visible);
     EXPECT_FALSE(g.clockRuns());
 
-    // Opened again, it is still bought and offers nothing.
+    // The facility menu offers the fitness centre, marked new.
     g.pressIn(g.shop, "btn_close");
+    g.chooseTool("facility");
+    BuildMenu& facilities = *g.nav2->dialog_facility;
+    EXPECT_TRUE(g.app->game["UNLOCKED"]["Gym"].flag());
+    EXPECT_TRUE(facilities.button("Gym")->visible);
+    EXPECT_FALSE(facilities.cover("Gym")->visible);
+    EXPECT_TRUE(facilities.newBadge("Gym")->visible);
+    g.chooseTool("facility");
+
+    // Opened again, the shop shows it bought and offers nothing.
     g.chooseTool("extra");
     EXPECT_TRUE(g.shop->note(1)->checklist()->visible);
     EXPECT_FALSE(g.shop->note(1)->btn_purchase()->visible);
