@@ -258,7 +258,7 @@ TEST(Shop, HoveringAPurchaseNamesTheKindItUnlocksOnTheSideAwayFromTheEdge) {
   g.hoverOn(g.shop->note(1)->btn_purchase());
   EXPECT_EQ(tip->text, "TO UNLOCKED: FITNESS CENTER");
   EXPECT_TRUE(tip->right);
-  g.hoverOn(g.shop->note(1)->name_t());
+  // Straight from one button onto the next.
   g.hoverOn(g.shop->note(2)->btn_purchase());
   EXPECT_EQ(tip->text, "TO UNLOCKED: " + serbi().dataOb["Booth"]["Bar"]["nama"].text());
   EXPECT_FALSE(tip->right);

@@ -248,6 +248,12 @@ void DialogExtra::setup() {
     n->y = GRID_TOP + (i / 2) * (NOTE_H + GAP_Y);
     addChild(n);
     notes_[i] = n;
+    // Straight from one entry's purchase button onto another's the hovered
+    // name stays the same; the button's own entering tells.
+    ExtraNote* note = n.get();
+    n->btn_purchase()->onOver([this, note](MouseEvent&) {
+      if (main && listeningHover()) showUnlockTip(*note);
+    });
   }
   for (int i = 0; i < ENTRIES; ++i) {
     auto b = makeClip(NewBadge(), "new_note_" + std::to_string(i + 1));
@@ -414,11 +420,18 @@ void DialogExtra::clicked(const std::string& n, DisplayObject& target) {
   }
 }
 
+void DialogExtra::showUnlockTip(const ExtraNote& entry) {
+  if (entry._data.isNull())
+    main->balonD->hiding();
+  else
+    main->balonD->isi("TO UNLOCKED: " + unlockedKindName(entry._data), entry.num % 2 == 0);
+}
+
 void DialogExtra::hovered(const std::string& n, DisplayObject* target) {
   if (!main) return;
   ExtraNote* e = n == "btn_purchase" ? ancestorOf<ExtraNote>(target) : nullptr;
-  if (e && !e->_data.isNull())
-    main->balonD->isi("TO UNLOCKED: " + unlockedKindName(e->_data), e->num % 2 == 0);
+  if (e)
+    showUnlockTip(*e);
   else
     main->balonD->hiding();
 }

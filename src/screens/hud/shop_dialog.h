@@ -125,6 +125,7 @@ class DialogExtra : public PanelClip<ToolDialogApi> {
 
  private:
   void buy(ExtraNote& entry);
+  void showUnlockTip(const ExtraNote& entry);
   void closeShop();
   std::shared_ptr<ExtraNote> notes_[6];
   TextField* page_ = nullptr;
