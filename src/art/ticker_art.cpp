@@ -24,7 +24,8 @@ double backOut(double u) {
 void sparkle(Painter& p, double x, double y, double size, Color c, double alpha) {
   p.polygon({{x, y - size}, {x + size * 0.28, y - size * 0.28}, {x + size, y}, {x + size * 0.28, y + size * 0.28},
              {x, y + size}, {x - size * 0.28, y + size * 0.28}, {x - size, y}, {x - size * 0.28, y - size * 0.28}});
-  p.fill(c, alpha);
+  p.fill(c, alpha, true);
+  p.stroke(shade(GOLD, -0.35), 0.7, alpha);
 }
 
 }  // namespace
@@ -38,11 +39,11 @@ void drawTickerCheck(Painter& p, double r, double t) {
 
   // The sparkles fly out from behind the badge and fade.
   if (burst > 0 && burst < 1) {
-    const double dist = r * (1.1 + 0.9 * burst), alpha = 1 - burst;
+    const double dist = r * (1.15 + 0.75 * burst), alpha = 1 - burst * burst;
     for (int i = 0; i < 8; ++i) {
       double a = (i * 45 + 22.5) * M_PI / 180;
-      double size = (i % 2 ? 2.0 : 3.0) * (1 - 0.4 * burst);
-      sparkle(p, std::cos(a) * dist, std::sin(a) * dist, size, i % 2 ? 0xFFFFFF : GOLD, alpha);
+      double size = (i % 2 ? 2.6 : 3.8) * (1 - 0.35 * burst);
+      sparkle(p, std::cos(a) * dist, std::sin(a) * dist, size, i % 2 ? 0xFFF3B0 : GOLD, alpha);
     }
   }
 

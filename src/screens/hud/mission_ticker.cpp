@@ -88,7 +88,7 @@ const ClipKind& TickerCheck::clipKind() {
                                 .label(2, "anime")
                                 .art([](Painter& p, int frame) {
                                   if (frame < 2) return;
-                                  p.translate(R + 5, 0);
+                                  p.translate(R + 7, 0);
                                   art::drawTickerCheck(p, R, (frame - 2.0) / (FRAMES - 2));
                                 });
   return k;
