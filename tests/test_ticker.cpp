@@ -120,6 +120,22 @@ TEST(Ticker, ASecondCheckRestartsTheCheckMark) {
   EXPECT_EQ(frames, TickerCheck::FRAMES - 2);
 }
 
+TEST(Ticker, AfterTheBarsReleaseTheCheckMarkStillEndsButCallsNoRules) {
+  TickerGame g;
+  Navigator3& n = *g.nav3;
+  n.isiFlowTeks("x_tree", "Have 12 plants on your resort ", 12, 12);
+  g.stepWhile([&] { return !n.centerFlow; });
+  n.acceptFlow();
+  g.step(10);
+  n.removingAll();
+  g.step(TickerCheck::FRAMES + 40);
+  EXPECT_FALSE(n.cawang->visible);
+  EXPECT_FALSE(n.adaFlowTeks) << "the slide-out ran to its end";
+  EXPECT_EQ(g.rules->handOvers, 0);
+  EXPECT_EQ(g.rules->checks.size(), 1u);
+  n.init(*g.app);  // back on the game screen for the fixture's own leaving
+}
+
 TEST(Ticker, AMetMissionClearsOnlyAtRestAndTheNextWaitsForItsOwnTurn) {
   TickerGame g(false);
   Application& a = *g.app;
