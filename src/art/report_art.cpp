@@ -173,6 +173,15 @@ void drawReportPaper(Painter& p, double w, double h, const std::vector<ReportBan
   }
 }
 
+void drawReportWindowShade(Painter& p) {
+  const Color edge = shade(FRAME, -0.35);
+  p.rect(VIEW_X, VIEW_Y, REPORT_VIEW_W, 7);
+  p.fillLinear({0, VIEW_Y}, {0, VIEW_Y + 7}, {{0, edge, 0.28}, {1, edge, 0}});
+  const double bottom = VIEW_Y + REPORT_VIEW_H;
+  p.rect(VIEW_X, bottom - 6, REPORT_VIEW_W, 6);
+  p.fillLinear({0, bottom}, {0, bottom - 6}, {{0, edge, 0.22}, {1, edge, 0}});
+}
+
 void drawReportTrack(Painter& p) {
   p.roundRect(0, 0, REPORT_BAR_W, REPORT_VIEW_H, REPORT_BAR_W / 2);
   p.fillLinear({0, 0}, {REPORT_BAR_W, 0}, {{0, shade(PANEL, -0.22)}, {1, shade(PANEL, -0.1)}}, true);

@@ -15,6 +15,9 @@ constexpr double REPORT_W = 476, REPORT_H = 372;
 // body's top position `HT`, its height the view `H`.
 constexpr double REPORT_HT = -68.65, REPORT_VIEW_H = 160;
 constexpr double REPORT_BODY_X = -208.4, REPORT_VIEW_W = 408;
+// Soft shading along the window's top and bottom edges, drawn over the
+// body so rows slide in and out under the frame.
+void drawReportWindowShade(Painter& p);
 // The scroll bar's track left of the panel's right edge; the knob's travel.
 constexpr double REPORT_BAR_X = 206, REPORT_BAR_W = 14;
 constexpr double REPORT_KNOB_TRAVEL = 145, REPORT_KNOB_H = REPORT_VIEW_H - REPORT_KNOB_TRAVEL;
@@ -39,6 +42,9 @@ struct ReportBand {
   double y, h;
 };
 void drawReportPaper(Painter& p, double w, double h, const std::vector<ReportBand>& rows);
+// Soft shading along the window's top and bottom edges, drawn over the
+// body so rows slide in and out under the frame.
+void drawReportWindowShade(Painter& p);
 // The scroll bar's track (origin at its top-left) and its knob (the same).
 void drawReportTrack(Painter& p);
 void drawReportKnob(Painter& p, bool pressed);

@@ -87,6 +87,7 @@ void StatDialog::setup() {
   body_->x = REPORT_BODY_X;
   body_->y = HT;
   addChild(body_);
+  addChild(quietShape([](Painter& p) { drawReportWindowShade(p); }, "shade"));
 
   // The frame over the body: only the window lets it through. It takes the
   // pointer, so a click on the panel closes nothing.
