@@ -10,8 +10,8 @@ rm -rf "$out"
 mkdir -p "$out/data"
 cd "$out"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --developer --scale 2 --seed 11 --user-data data \
-  --frames 8620 --script "$here/report_days.txt" --screenshot report_days_end.png
-for f in report_day1.png report_day1_scrolled.png report_day2.png report_day3_previous.png report_day3.png; do
+  --frames 8680 --script "$here/report_days.txt" --screenshot report_days_end.png
+for f in report_short.png report_day1.png report_day1_scrolled.png report_day2.png report_day3_previous.png report_day3.png; do
   [ -s "$f" ] || { echo "no picture $f"; exit 1; }
 done
 grep -q '"day":3,' data/dataq.json || { echo "the last save is not day 3's"; exit 1; }
