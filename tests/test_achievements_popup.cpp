@@ -114,6 +114,7 @@ TEST_F(AchievementGame, LeavingTheGameScreenTakesEveryPopUpAway) {
   for (const AchievementEntry& e : achievements().achievements) pops.push_back(e.ob);
   app->dispatch(Eventku::REMOVING_ALL);
   EXPECT_TRUE(achievements().achievements.empty());
+  EXPECT_EQ(app->events.count(Eventku::REMOVING_ALL), 0u) << "no listener is left behind";
   for (auto& p : pops) {
     EXPECT_EQ(p->parent(), nullptr);
     EXPECT_FALSE(stage.hasFrameHandler(p.get()));

@@ -120,7 +120,10 @@ TEST(MenuDialog, SubDialogsComeBackToThePausedMenuAndCancellingKeepsPlaying) {
     EXPECT_FALSE(menu->visible);
     EXPECT_TRUE(menu->listeningClicks());  // kept for the way back
     EXPECT_TRUE(sub->visible);
-    EXPECT_EQ(g.sound->sounds, std::vector<std::string>{c.sound});
+    std::vector<std::string> sounds{c.sound};
+    // The credits earn their achievement: its pop-up opens with a chime.
+    if (std::string(c.dialog) == "creditD") sounds.push_back("cling");
+    EXPECT_EQ(g.sound->sounds, sounds);
     g.step(20);
     EXPECT_TRUE(g.app->autoPaused);
     EXPECT_TRUE(g.flow->blackD->visible);

@@ -4,7 +4,6 @@
 
 #include "app/application.h"
 #include "pack/catalogue.h"
-#include "pack/eventku.h"
 #include "pack/map/map_object.h"
 #include "screens/hud/achievement_popup.h"
 
@@ -35,14 +34,11 @@ bool awarded(const Application& app, const std::string& key) { return app.game["
 
 }  // namespace
 
-AchievementRules::AchievementRules(Application& app) : app_(app) {
-  app_.events.on(Eventku::REMOVING_ALL, this, [this] { releaseQueue(); });
-}
+AchievementRules::AchievementRules(Application& app) : app_(app) {}
 
-AchievementRules::~AchievementRules() {
-  app_.events.offAll(this);
-  releaseQueue();
-}
+// Each pop-up leaves the queue by itself when the game screen is left; the
+// ones still queued go with the rules.
+AchievementRules::~AchievementRules() { releaseQueue(); }
 
 bool AchievementRules::ruleHolds(const std::string& key, double value) const {
   const Application& a = app_;

@@ -124,6 +124,8 @@ void Achievement::removingAll() {
   removeFromParent();
   garbage = true;
   ScreenClip::removingAll();
+  // The queue is discarded with the game: this pop-up leaves it now.
+  if (queue_) std::erase_if(*queue_, [this](const AchievementEntry& e) { return e.ob.get() == this; });
   queue_ = nullptr;
 }
 
