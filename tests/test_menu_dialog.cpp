@@ -170,6 +170,7 @@ TEST(MenuDialog, YesLeavesForTheTitleWithoutSavingAndLeavesNothingBehind) {
       g.startNewGame("ROUND " + std::string(1, static_cast<char>('A' + round)));
     }
     g.waitForPlay();
+    g.skipReport();  // a loaded resort's report of its saved day
     ASSERT_TRUE(g.app->MapSprite);
     std::weak_ptr<GameMap> map = g.app->MapSprite;
     g.waitForBanner();
