@@ -75,7 +75,9 @@ TEST_P(PauseBadge, ShowsAndGoesAsTheGameIsHeld) {
     }
   }
   EXPECT_EQ(g.badge->visible, c.badgeShown);
-  if (c.frame) EXPECT_EQ(g.badge->currentFrame(), c.frame);
+  if (c.frame) {
+    EXPECT_EQ(g.badge->currentFrame(), c.frame);
+  }
   EXPECT_FALSE(g.badge->isPlaying());
   EXPECT_EQ(app().pauseD->isVisible(), c.signShown);
   EXPECT_FALSE(g.badge->mouseEnabled);
