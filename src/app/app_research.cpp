@@ -67,7 +67,8 @@ void ResearchRules::updateStars(bool force) {
 void ResearchRules::reachStar(uint32_t star, uint32_t& bonusMoney, uint32_t& bonusPoints) {
   const Catalogue& c = serbi();
   if (star < 11) {
-    for (const Value& entry : unlocksAtStar(c, static_cast<int>(star)).items()) unlockEntry(entry.text());
+    const Value unlocks = unlocksAtStar(c, static_cast<int>(star));
+    for (const Value& entry : unlocks.items()) unlockEntry(entry.text());
     offerUpgrades(star);
   }
   const Value& table = c.ResearchPoint;
@@ -111,7 +112,8 @@ void ResearchRules::announceExpand(const std::string& key) {
 
 void ResearchRules::offerUpgrades(uint32_t star) {
   bool first = true;
-  for (const Value& entry : upgradesAtStar(serbi(), static_cast<int>(star)).items()) {
+  const Value offered = upgradesAtStar(serbi(), static_cast<int>(star));
+  for (const Value& entry : offered.items()) {
     const std::string& key = entry.text();
     app_.game.slot("UNLOCKED_new").set("Extra", true);
     app_.navigator2->tampilkanNewIcon("Extra");
