@@ -20,6 +20,7 @@
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/visitor_arrivals.h"
+#include "soak_progress.h"
 #include "visitor_fixture.h"
 
 namespace pq::soak {
@@ -52,6 +53,7 @@ class Soak {
  public:
   Soak(const std::string& folder, uint64_t seed) : folder_(folder), seed_(seed), rng_(seed) {
     w_ = std::make_unique<guesttest::GuestWorld>(folder_);
+    progress_.install(*w_->game.h);
   }
 
   // What failed, or empty while every invariant holds.
@@ -63,6 +65,8 @@ class Soak {
   // The new resort with its walks and a first set of buildings.
   void start() {
     w_->start(1);
+    progress_.entered(app(), true);
+    dayStartMoney_ = app().money;
     app().alwaysShowReport = false;
     // Crossings are paved once, as the placement allows.
     for (const auto& r : soakWalks())
@@ -87,6 +91,7 @@ class Soak {
       const uint32_t tick = app().sec;
       const uint32_t day = app().day;
       w_->frame();
+      progress_.frame();
       ++frames;
       if (app().sec != tick || app().day != day) check();
       if (app().day != lastDay) {
@@ -102,7 +107,9 @@ class Soak {
   std::string summary() const {
     const Application& a = *w_->game.h->app;
     return "day " + std::to_string(a.day) + ": " + std::to_string(guestCount()) + " guests, money " +
-           std::to_string(a.money) + ", " + std::to_string(reloads) + " reloads, " + std::to_string(actions) +
+           std::to_string(a.money) + ", popularity " + Value(a.popularity_fix).str() + "%, star " +
+           std::to_string(a.star) + ", " + std::to_string(a.misi_complete) + " missions, " +
+           std::to_string(a.acv_complete) + " achievements, " + std::to_string(reloads) + " reloads, " + std::to_string(actions) +
            " actions, " + std::to_string(checks) + " ticks checked";
   }
 
@@ -112,14 +119,10 @@ class Soak {
 
  private:
   // ---- The player -------------------------------------------------------------------
-  // The guest cap and popularity come from the economy rules, which this
-  // game object's progression fake leaves alone: the soak sets a middle
-  // band's.
+  // The guests arrive by the game's own schedule, capped by the popularity
+  // the resort earns.
   void economy() {
     if (!dynamic_cast<GuestArrivals*>(app().arrivals.get())) installArrivals(app());
-    app().popularity = 35;
-    app().popularity_fix = 35;
-    app().maxVisitor = 40;
   }
   void runClock() {
     economy();
@@ -144,6 +147,12 @@ class Soak {
     AreaCell* a = map().map.areaAt(c);
     return a && a->lahan && !a->idefault && !a->isi;
   }
+  // A grass tile of the player's with nothing planted on it.
+  bool onGrass(Point c) {
+    AreaCell* a = map().map.areaAt(c);
+    auto* t = a && a->lahan && !a->idefault && a->isi ? dynamic_cast<Tile*>(a->isi_apa) : nullptr;
+    return t && t->plenty && !t->planted && t->jenis >= 5 && t->jenis <= 13;
+  }
   // A cell of the open ground right of the last walk, empty or not.
   Point openCell() {
     std::uniform_int_distribution<int> x(27, 31), y(14, 32);
@@ -158,7 +167,7 @@ class Soak {
     noteLedger();
     // The player spends only what the resort can spare.
     const bool spare = app().money > 30000;
-    if (!spare && (r < 45 || (r >= 55 && r < 75))) {
+    if (!spare && (r < 45 || (r >= 55 && r < 75) || (r >= 85 && r < 90))) {
       name("wait");
     } else if (r < 20) {
       name("build");
@@ -173,13 +182,15 @@ class Soak {
       name("pave");
       Point c = openCell();
       if (placeable(c)) {
-        map().CreateNewObject("Tile", "Tile_" + std::to_string(1 + rng_() % 3), c);
+        // Paving, or now and then grass.
+        const unsigned k = rng_() % 4;
+        map().CreateNewObject("Tile", "Tile_" + std::to_string(k == 3 ? 5 : 1 + k), c);
         w_->paths();
       }
     } else if (r < 45) {
       name("plant");
       Point c = openCell();
-      if (placeable(c)) map().CreateNewObject("Scenery", "Scenery_" + std::to_string(1 + rng_() % 8), c);
+      if (placeable(c) || onGrass(c)) map().CreateNewObject("Scenery", "Scenery_" + std::to_string(1 + rng_() % 8), c);
     } else if (r < 55) {
       name("demolish");
       std::vector<size_t> up;
@@ -219,10 +230,32 @@ class Soak {
       name("save and reload");
       roundTrip("a mid-day reload", true);
       return;
+    } else if (r < 90) {
+      name("buy an upgrade");
+      buyUpgrade();
     } else {
       name("wait");
     }
     noteLedger();
+  }
+  // As the shop sells one: a resort upgrade the stars allow, not yet bought.
+  void buyUpgrade() {
+    Application& a = app();
+    std::vector<std::string> offer;
+    for (const Value& k : serbi().Extra_Upgrade["listing"].items())
+      if (!std::as_const(a.game)["EXTRA"][k.text()].flag() &&
+          serbi().Extra_Upgrade[k.text()]["need_star"].num() <= a.star)
+        offer.push_back(k.text());
+    if (offer.empty()) return;
+    const std::string key = offer[std::uniform_int_distribution<size_t>(0, offer.size() - 1)(rng_)];
+    const double price = serbi().Extra_Upgrade[key]["price"].num();
+    if (!a.CheckMoney("", price)) return;
+    lastAction_ += " (" + key + ")";
+    a.updateRealTime("money", -price);
+    a.updateOtherExpend("Extra", price);
+    a.game.slot("EXTRA").set(key, true);
+    a.game.slot("UNLOCKED_new").set(key, false);
+    a.acceptPurchaseToGame(key);
   }
   void name(const std::string& what) {
     ++done[what];
@@ -258,9 +291,11 @@ class Soak {
     const uint32_t speed = app().speed;
     w_.reset();
     w_ = std::make_unique<guesttest::GuestWorld>(folder_);
+    progress_.install(*w_->game.h);
     // Loaded as the title menu loads: the clock stands at the next day's
     // start and the first report opens; closing it starts the day.
     w_->game.load();
+    progress_.entered(app(), false);
     app().alwaysShowReport = false;
     economy();
     watchTheDay();
@@ -287,14 +322,16 @@ class Soak {
   }
 
   // ---- The money ledger ---------------------------------------------------------------
-  // Every change of the money is a building's takings, a bonus, or a cost
-  // booked as spent (buildings, upgrades, janitors) or the salaries.
+  // Every change of the money is a building's takings, a bonus, a cost
+  // booked as spent (buildings, upgrades, janitors), a resort upgrade or land
+  // bought, or the salaries.
   struct Ledger {
-    double money = 0, income = 0, expend = 0, bonus = 0;
+    double money = 0, income = 0, expend = 0, bonus = 0, bought = 0;
   };
   Ledger ledgerNow() {
     const Value& misc = std::as_const(app().game)["MISC"];
-    return {double(app().money), misc["Income"].num(), misc["Expend"].num(), misc["Bonus"].num()};
+    return {double(app().money), misc["Income"].num(), misc["Expend"].num(), misc["Bonus"].num(),
+            misc["Extra"].num() + misc["Expand"].num()};
   }
   void noteLedger() { ledger_ = ledgerNow(); }
   // The day's end books the salaries without counting them as spent; the
@@ -305,15 +342,18 @@ class Soak {
       const Value& misc = std::as_const(app().game)["MISC"];
       ledger_.money -= misc["StaffSalary"].num() + misc["JanitorSalary"].num();
       checkLedger();
+      if (std::string s = progress_.dayEnded(app(), dayStartMoney_); !s.empty()) fail("at the day's end, " + s);
     });
     app().events.on(Eventku::AFTER_RECLOAD, this, [this] {
+      dayStartMoney_ = app().money;
       ledgerGap_ += app().money - ledger_.money;
       ledger_ = ledgerNow();
     });
   }
   void checkLedger() {
     const Ledger now = ledgerNow();
-    const double expected = (now.income - ledger_.income) - (now.expend - ledger_.expend) + (now.bonus - ledger_.bonus);
+    const double expected = (now.income - ledger_.income) - (now.expend - ledger_.expend) + (now.bonus - ledger_.bonus) -
+                            (now.bought - ledger_.bought);
     const double moved = now.money - ledger_.money;
     if (std::abs(moved - expected) > 0.5)
       ledgerGap_ += moved - expected;
@@ -417,6 +457,7 @@ class Soak {
       }
     }
     mostPiles = std::max(mostPiles, pileCount);
+    if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
     checkLedger();
     if (std::abs(ledgerGap_) > 0.5) return fail("the money moved by " + Value(ledgerGap_).str() + " more than its ledger");
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) return fail("a check of the game object failed (above)");
@@ -436,6 +477,8 @@ class Soak {
   std::string failure_, lastAction_ = "the start";
   Ledger ledger_;
   double ledgerGap_ = 0;
+  double dayStartMoney_ = 0;
+  ProgressWatch progress_;
   bool saving_ = false;  // the soak's own save, not the day's
 };
 
