@@ -324,5 +324,49 @@ TEST(TitleKitDispatch, HandlersReadTheInstanceNames) {
   EXPECT_EQ(c->clicks.size(), 3u);
 }
 
+// A centred dialog built from the kit: its background button and its panel.
+class FramedDialog : public ScreenClip {
+ public:
+  FramedDialog() {
+    centreDialog("framedD");
+    addBackgroundButton();
+    addDialogPanel(200, 120, "FRAMED", 120);
+    listenClicks();
+  }
+  std::vector<std::string> clicks;
+
+ protected:
+  void clicked(const std::string& n, DisplayObject&) override { clicks.push_back(n); }
+};
+
+TEST(TitleKitDialog, TheBackgroundButtonTakesTheWholeStageAroundThePanel) {
+  KitStage k;
+  auto d = std::make_shared<FramedDialog>();
+  k.stage.addChild(d);
+  EXPECT_FALSE(d->visible);
+  EXPECT_EQ(d->layer, layer::DIALOGS);
+  d->visible = true;
+  struct Point {
+    double x, y;
+    const char* name;
+  };
+  // The stage's corners and the panel's edges from both sides.
+  const Point points[] = {{1, 1, "btn_bg"},     {639, 1, "btn_bg"},   {1, 479, "btn_bg"},
+                          {639, 479, "btn_bg"}, {219, 240, "btn_bg"}, {221, 240, "panel"},
+                          {320, 240, "panel"},  {320, 299, "panel"},  {320, 301, "btn_bg"}};
+  for (const Point& pt : points) {
+    SCOPED_TRACE(std::to_string(pt.x) + ", " + std::to_string(pt.y));
+    d->clicks.clear();
+    k.stage.queueInput(raw(RawInput::MouseMove, pt.x, pt.y));
+    k.step();
+    // Only the background shows the hand: the panel is no button.
+    EXPECT_EQ(k.stage.handCursor(), std::string(pt.name) == "btn_bg");
+    k.stage.queueInput(raw(RawInput::MouseDown, pt.x, pt.y));
+    k.stage.queueInput(raw(RawInput::MouseUp, pt.x, pt.y));
+    k.step();
+    EXPECT_EQ(d->clicks, std::vector<std::string>{pt.name});
+  }
+}
+
 }  // namespace
 }  // namespace pq::titletest

@@ -5,7 +5,6 @@
 #include "art/art_util.h"
 #include "art/title_art.h"
 #include "platform/bitmap.h"
-#include "platform/stage.h"
 #include "platform/web.h"
 #include "screens/hud/title_screens.h"
 
@@ -155,11 +154,7 @@ class CreditScroll : public Clip {
 }  // namespace
 
 CreditsDialog::CreditsDialog() {
-  name = "creditD";
-  layer = layer::DIALOGS;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog("creditD");
 }
 
 void CreditsDialog::setup() {

@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "art/hud_art.h"
 #include "art/menu_art.h"
-#include "platform/stage.h"
 
 namespace pq {
 
@@ -41,21 +40,12 @@ void iconPlate(Painter& p, Tone tone) {
 // ---- menuD ---------------------------------------------------------------------
 
 MenuDialog::MenuDialog() {
-  name = "menuD";
-  layer = layer::DIALOGS;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog("menuD");
 }
 
 void MenuDialog::setup() {
   // The dimmed area around the menu closes it like resume.
-  auto bg = std::make_shared<Sprite>();
-  bg->name = "btn_bg";
-  bg->x = -320;
-  bg->y = -240;
-  bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
-  addChild(bg);
+  addBackgroundButton();
 
   addDialogPanel(MENU_W, MENU_H, "MENU", 170, [](Painter& p) {
     drawWell(p, 32, 32, MENU_W - 64, 46, 8);
@@ -83,14 +73,6 @@ void MenuDialog::setup() {
     addChild(btn);
   }
   addCloseButton(MENU_W / 2 - 10, -MENU_H / 2 + 10);
-}
-
-void MenuDialog::init(Application& m, bool flag) {
-  (void)flag;
-  main = &m;
-  ensureSetup();
-  if (auto* bg = getChildByName("btn_bg")) bg->buttonMode = true;
-  closed();
 }
 
 void MenuDialog::opened() {
@@ -132,11 +114,7 @@ void MenuDialog::clicked(const std::string& n, DisplayObject& target) {
 // ---- warningExitD ------------------------------------------------------------------
 
 WarningExitDialog::WarningExitDialog() {
-  name = "warningExitD";
-  layer = layer::DIALOGS;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog("warningExitD");
 }
 
 void WarningExitDialog::setup() {

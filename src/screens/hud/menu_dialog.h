@@ -15,7 +15,6 @@ namespace pq {
 class MenuDialog : public ScreenClip {
  public:
   MenuDialog();
-  void init(Application& m, bool flag = false) override;
   // Pauses, dims, pops in (0.25 s, elastic) and listens to its clicks.
   void opened() override;
   TextField* placeText() const { return place_; }

@@ -2,7 +2,6 @@
 // `optionD`.
 #include "app/application.h"
 #include "art/art_util.h"
-#include "platform/stage.h"
 #include "screens/hud/title_screens.h"
 
 namespace pq {
@@ -22,22 +21,13 @@ std::string upper(std::string s) {
 }  // namespace
 
 OptionsDialog::OptionsDialog(bool inGame) : inGame_(inGame) {
-  name = inGame ? "optionD" : "optionD1";
-  layer = inGame ? layer::DIALOGS : layer::TITLE;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog(inGame ? "optionD" : "optionD1", inGame ? layer::DIALOGS : layer::TITLE);
 }
 
 void OptionsDialog::setup() {
   if (inGame_) {
     // The dimmed area around the dialog closes it.
-    auto bg = std::make_shared<Sprite>();
-    bg->name = "btn_bg";
-    bg->x = -320;
-    bg->y = -240;
-    bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
-    addChild(bg);
+    addBackgroundButton();
   } else {
     auto layar = std::make_shared<WaitScreen>("layar");
     layar->x = -320;
@@ -95,7 +85,6 @@ void OptionsDialog::init(Application& m, bool flag) {
   ensureSetup();
   drag_.detach();
   for (const char* q : kQualities) quiet(getChildByName(std::string("teks_") + q));
-  if (auto* bg = getChildByName("btn_bg")) bg->buttonMode = true;
   closed();
 }
 

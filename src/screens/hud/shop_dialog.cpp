@@ -6,7 +6,6 @@
 #include "art/build_ui_art.h"
 #include "art/shop_art.h"
 #include "pack/catalogue.h"
-#include "platform/stage.h"
 
 namespace pq {
 
@@ -220,21 +219,12 @@ void ExtraNote::unlocked() {
 // ---- dialog_extra --------------------------------------------------------------------
 
 DialogExtra::DialogExtra() {
-  name = "dialog_extra";
-  layer = layer::DIALOGS;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog("dialog_extra");
 }
 
 void DialogExtra::setup() {
   // The dimmed screen around the shop closes it like its close button.
-  auto bg = std::make_shared<Sprite>();
-  bg->name = "btn_bg";
-  bg->x = -320;
-  bg->y = -240;
-  bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
-  addChild(bg);
+  addBackgroundButton();
 
   addDialogPanel(SHOP_W, SHOP_H, "RESORT UPGRADES", 210, [](Painter& p) {
     // The footer's rail under the page buttons.
@@ -289,7 +279,6 @@ void DialogExtra::init(Application& m, bool flag) {
   ensureSetup();
   maxPage = 3;
   for (const char* b : {"new_next", "new_prev"}) quiet(getChildByName(b));
-  if (auto* bg = getChildByName("btn_bg")) bg->buttonMode = true;
   closed();
 }
 

@@ -191,6 +191,25 @@ void ScreenClip::closeModal() {
   main->CallFadeInOutMusic(true, false, main->fadeChangeMusic);
 }
 
+void ScreenClip::centreDialog(const std::string& instanceName, int atLayer) {
+  name = instanceName;
+  layer = atLayer;
+  x = STAGE_W / 2;
+  y = STAGE_H / 2;
+  visible = false;
+}
+
+DisplayObject* ScreenClip::addBackgroundButton() {
+  auto bg = std::make_shared<Sprite>();
+  bg->name = "btn_bg";
+  bg->x = -STAGE_W / 2;
+  bg->y = -STAGE_H / 2;
+  bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
+  bg->buttonMode = true;
+  addChild(bg);
+  return bg.get();
+}
+
 Button* ScreenClip::addButton(const std::string& childName, const std::string& label, double x, double y, double w,
                               double h, art::Tone tone, double fontSize) {
   ButtonStyle st;

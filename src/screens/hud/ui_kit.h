@@ -29,8 +29,10 @@
 //     the pop out, `blackD` hidden, RemoveAutoPaused, IfSedangGuide(false),
 //     the music fade-in).
 //   Children: addButton(), addText(), addShape(), addClip() create named
-//   children; quiet(obj) makes a child ignore the mouse. Every clickable
-//   child gets the hand pointer.
+//   children; centreDialog() places a modal dialog, addBackgroundButton() and
+//   addDialogPanel() give it the closing `btn_bg` and its framed panel;
+//   quiet(obj) makes a child ignore the mouse. Every clickable child gets the
+//   hand pointer.
 //
 // Button — the one button: rounded (or round), a tone, a text label and/or
 //   an icon, normal / hover / pressed faces, setEnabled(false, alpha) for the
@@ -152,6 +154,12 @@ class ScreenClip : public Clip {
   Form form() const { return form_; }
 
   // ---- Children --------------------------------------------------------------
+  // A modal dialog's place: its instance name on its layer, the origin at the
+  // stage's centre, hidden until it opens.
+  void centreDialog(const std::string& instanceName, int atLayer = layer::DIALOGS);
+  // `btn_bg`: the whole stage around a centred dialog as one button, which
+  // the dialog's click handler takes as a close.
+  DisplayObject* addBackgroundButton();
   Button* addButton(const std::string& childName, const std::string& label, double x, double y, double w,
                     double h, art::Tone tone = art::Tone::Accent, double fontSize = 15);
   Button* addCloseButton(double cx, double cy, const std::string& childName = "btn_close");

@@ -18,12 +18,8 @@ std::string whole(double amount) { return std::to_string(static_cast<long long>(
 }  // namespace
 
 MoneyNotice::MoneyNotice() : PanelClip(MoneyNoticeFrames()) {
-  name = "moneyD";
-  layer = layer::NOTICES;
-  x = 320;
-  y = 240;
+  centreDialog("moneyD", layer::NOTICES);
   stop();
-  visible = false;
 }
 
 void MoneyNotice::setup() {

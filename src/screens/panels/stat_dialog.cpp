@@ -6,7 +6,6 @@
 #include "app/application.h"
 #include "art/report_art.h"
 #include "art/ui_art.h"
-#include "platform/stage.h"
 
 namespace pq {
 
@@ -66,21 +65,12 @@ double ReportScroll::knobForBody(double bodyY, double bodyH) {
 // ---- statD -------------------------------------------------------------------------
 
 StatDialog::StatDialog() {
-  name = "statD";
-  layer = layer::DIALOGS;
-  x = 320;
-  y = 240;
-  visible = false;
+  centreDialog("statD");
 }
 
 void StatDialog::setup() {
   // The dimmed screen around the report closes it.
-  auto bg = std::make_shared<Sprite>();
-  bg->name = "btn_bg";
-  bg->x = -320;
-  bg->y = -240;
-  bg->hitArea = Rect{0, 0, STAGE_W, STAGE_H};
-  addChild(bg);
+  addBackgroundButton();
   addChild(quietShape([](Painter& p) { drawReportPanel(p, false); }, "window"));
 
   body_ = std::make_shared<ReportBody>();
@@ -151,7 +141,6 @@ void StatDialog::init(Application& m, bool flag) {
   _saved = _nextDay = false;
   closing_ = false;
   quiet(getChildByName("cek_alwaysReport"));
-  if (auto* bg = getChildByName("btn_bg")) bg->buttonMode = true;
   body_->init(m);
   closed();
 }
