@@ -8,32 +8,13 @@
 # fitness centre unlocked, and nothing may be reported.
 #   shop_and_expand.sh PALMQUAY_BINARY [OUT_DIR]
 set -e
-bin=${1:?usage: shop_and_expand.sh PALMQUAY_BINARY [OUT_DIR]}
-out=${2:-shop-and-expand}
 here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out"
-mkdir -p "$out"
-cd "$out"
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+. "$here/lib.sh"
+begin shop_and_expand shop-and-expand "$@"
+fresh_out
 
-fail() {
-  echo "shop_and_expand: $*" >&2
-  exit 1
-}
-quiet() {
-  if [ -s "$1.log" ]; then
-    cat "$1.log" >&2
-    fail "$1: the game reported a problem"
-  fi
-}
-has() {
-  grep -q "$1" data/dataq.json || fail "$2"
-}
-
-"$bin" --headless --seed 7 --user-data data --frames 3120 --script "$here/shop_day1.txt" 2> day1.log
-quiet day1
-[ -f data/dataq.json ] || fail "day 1 was not saved"
-has '"day":1,' "the save is not of day 1"
+play_quiet day1 --seed 7 --user-data data --frames 3120 --script "$here/shop_day1.txt"
+saved_day 1
 
 # The first money and star of the saved record, the first expansion's unlock
 # and the research points of five stars.
@@ -44,9 +25,8 @@ has '"money":30000,"star":5,' "the saved resort could not be given its money and
 has '"Expand1":true,"Expand2":false,"PLANT_1"' "the saved resort could not be given the first expansion"
 has '"Khusus":1100' "the saved resort could not be given its research points"
 
-"$bin" --headless --seed 7 --scale 2 --user-data data --frames 4050 --script "$here/shop_and_expand_play.txt" 2> play.log
-quiet play
-has '"day":2,' "day 2 was not saved"
+play_quiet play --seed 7 --scale 2 --user-data data --frames 4050 --script "$here/shop_and_expand_play.txt"
+saved_day 2
 has '"EXPAND":1,' "the first expansion was not bought"
 has '"treadmill":true' "the treadmill was not bought"
 grep -o '"UNLOCKED":{[^}]*}' data/dataq.json | grep -q '"Gym":true' || fail "the fitness centre was not unlocked"
