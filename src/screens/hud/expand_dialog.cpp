@@ -251,10 +251,7 @@ void DialogExpand::hovered(const std::string& n, DisplayObject* target) {
 }
 
 void installExpandDialog(Application& app) {
-  if (dynamic_cast<DialogExpand*>(app.expandD.get())) return;  // once
-  auto dialog = std::make_shared<DialogExpand>();
-  app.expandD = dialog;
-  addScreen(app, dialog, layer::DIALOGS);
+  addScreenOnce<DialogExpand>(app, app.expandD);
 }
 
 }  // namespace pq

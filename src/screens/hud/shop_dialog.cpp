@@ -426,10 +426,7 @@ void DialogExtra::hovered(const std::string& n, DisplayObject* target) {
 }
 
 void installShopDialog(Application& app) {
-  if (dynamic_cast<DialogExtra*>(app.dialog_extra.get())) return;  // once
-  auto shop = std::make_shared<DialogExtra>();
-  app.dialog_extra = shop;
-  addScreen(app, shop, layer::DIALOGS);
+  addScreenOnce<DialogExtra>(app, app.dialog_extra);
 }
 
 }  // namespace pq

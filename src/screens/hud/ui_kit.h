@@ -347,6 +347,15 @@ class SliderDrag {
 // or equal layers, below higher ones).
 void addScreen(Application& app, const ScreenPtr& clip, int atLayer);
 void addScreen(Application& app, const ScreenPtr& clip);
+// Puts a new T on the game object at its own layer and holds it in the game
+// object's field `slot`, once: a slot already holding a T is left alone.
+template <class T, class Slot>
+void addScreenOnce(Application& app, Slot& slot) {
+  if (dynamic_cast<T*>(slot.get())) return;
+  auto clip = std::make_shared<T>();
+  slot = clip;
+  addScreen(app, clip);
+}
 // The layer of a child of the game object (ScreenClip::layer; others 0).
 int layerOf(const DisplayObject* child);
 // A screen clip by instance name: the game object's typed panel fields

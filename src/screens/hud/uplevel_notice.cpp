@@ -98,10 +98,7 @@ void UplevelNotice::removingAll() {
 }
 
 void installUplevelNotice(Application& app) {
-  if (dynamic_cast<UplevelNotice*>(app.uplevelD.get())) return;  // once
-  auto notice = std::make_shared<UplevelNotice>();
-  app.uplevelD = notice;
-  addScreen(app, notice, layer::NOTICES);
+  addScreenOnce<UplevelNotice>(app, app.uplevelD);
 }
 
 }  // namespace pq

@@ -118,10 +118,7 @@ void MoneyNotice::removingAll() {
 }
 
 void installMoneyNotice(Application& app) {
-  if (dynamic_cast<MoneyNotice*>(app.moneyD.get())) return;  // once
-  auto notice = std::make_shared<MoneyNotice>();
-  app.moneyD = notice;
-  addScreen(app, notice, layer::NOTICES);
+  addScreenOnce<MoneyNotice>(app, app.moneyD);
 }
 
 }  // namespace pq

@@ -337,10 +337,7 @@ void StatDialog::bind() {
 // ---- installation ----------------------------------------------------------------------
 
 void installStatDialog(Application& app) {
-  if (dynamic_cast<StatDialog*>(app.statD.get())) return;  // once
-  auto dialog = std::make_shared<StatDialog>();
-  app.statD = dialog;
-  addScreen(app, dialog, layer::DIALOGS);
+  addScreenOnce<StatDialog>(app, app.statD);
 }
 
 }  // namespace pq

@@ -160,10 +160,7 @@ void WarningDestroy::clicked(const std::string& n, DisplayObject& target) {
 }
 
 void installWarningDestroy(Application& app) {
-  if (dynamic_cast<WarningDestroy*>(app.warningDestroy.get())) return;  // once
-  auto panel = std::make_shared<WarningDestroy>();
-  app.warningDestroy = panel;
-  addScreen(app, panel, layer::PANELS);
+  addScreenOnce<WarningDestroy>(app, app.warningDestroy);
 }
 
 }  // namespace pq
