@@ -2,6 +2,7 @@
 // toolbar once the first expansion is unlocked; its two entries bought, for
 // sale or locked by the expansion level, the unlocks and the money; the
 // first expansion bought with exactly its price; closing and its badges.
+#include "platform/bitmap.h"
 #include "test_shop_fixture.h"
 
 namespace pq::shoptest {
@@ -183,6 +184,44 @@ TEST(ExpandDialog, TheSecondLockTellsItsStars) {
   EXPECT_NE(tip->text.find("8 Resort's Stars"), std::string::npos) << tip->text;
   g.hoverOn(g.expand->now_t());
   EXPECT_FALSE(tip->isVisible());
+}
+
+// Inked pixels of an entry's land picture, and how many of them are green
+// (palms and lawns).
+struct Greenery {
+  int ink = 0, green = 0;
+};
+
+Greenery greeneryOf(ExpandNote* n) {
+  DisplayObject* pic = n->getChildByName("pic");
+  BitmapData b(160, 100, 0, 2);
+  Matrix at;
+  at.tx = 80;
+  at.ty = 50;
+  b.drawObject(*pic, at);
+  Greenery g;
+  for (size_t i = 0; i < static_cast<size_t>(b.pixelWidth()) * b.pixelHeight(); ++i) {
+    uint32_t c = b.pixels()[i];
+    int a = c >> 24, r = (c >> 16) & 0xFF, gr = (c >> 8) & 0xFF, bl = c & 0xFF;
+    if (a < 128) continue;
+    ++g.ink;
+    g.green += gr > r + 30 && gr > bl + 20;
+  }
+  return g;
+}
+
+TEST(ExpandDialog, TheLevelThreeLandIsBuiltUpMoreThanTheLevelTwoLand) {
+  ShopGame g;
+  g.play(8, 500000);
+  g.app->game.slot("UNLOCKED").set("Expand1", true);
+  g.nav2->openExpand();
+  g.chooseTool("expand");
+  ASSERT_TRUE(g.expand->visible);
+  Greenery two = greeneryOf(g.expand->note(1)), three = greeneryOf(g.expand->note(2));
+  ASSERT_GT(two.ink, 0);
+  ASSERT_GT(three.ink, two.ink);  // more ground
+  // Not the same island drawn larger: more of it is green.
+  EXPECT_GT(static_cast<double>(three.green) / three.ink, 1.5 * two.green / two.ink);
 }
 
 }  // namespace
