@@ -12,8 +12,6 @@
 namespace pq::guesttest {
 namespace {
 
-using testfiles::besideTheProgram;
-
 class FacilitiesPicture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,13 +21,8 @@ class FacilitiesPicture : public ::testing::Test {
   }
   Application& app() { return w->app(); }
   bool snap(Point c, int width, int height, double scale, const std::string& file) {
-    BitmapData pic(width, height, 0xFF202830, scale);
     Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    Matrix mtx;
-    mtx.tx = width / 2.0 - at.x;
-    mtx.ty = height / 2.0 - at.y;
-    pic.drawObject(app(), mtx);
-    return pic.savePng(besideTheProgram(file));
+    return testfiles::saveCloseUp(app(), at.x, at.y, width, height, scale, file);
   }
   // A guest of the kind admitted to the building, its figures taking over.
   void admit(Booth& b, int kind) {

@@ -11,8 +11,6 @@
 namespace pq::guesttest {
 namespace {
 
-using testfiles::besideTheProgram;
-
 class DemolitionPicture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -22,13 +20,8 @@ class DemolitionPicture : public ::testing::Test {
   }
   Application& app() { return w->app(); }
   bool snap(Point c, const std::string& file) {
-    BitmapData pic(400, 300, 0xFF202830, 2);
     Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    Matrix mtx;
-    mtx.tx = 200 - at.x;
-    mtx.ty = 150 - at.y;
-    pic.drawObject(app(), mtx);
-    return pic.savePng(besideTheProgram(file));
+    return testfiles::saveCloseUp(app(), at.x, at.y, 400, 300, 2, file);
   }
 
   apptest::TempFolder folder;

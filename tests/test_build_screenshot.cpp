@@ -34,14 +34,8 @@ class BuildScreenshot : public ::testing::Test {
   }
   // The game object drawn at four times the stage scale around a map cell.
   bool snap(int x, int y, const std::string& file) {
-    const int w = 200, h = 140;
-    BitmapData pic(w, h, 0xFF202830, 4);
     Point c = app().MapSprite->localToGlobal(rumus::findTileCoord_point({double(x), double(y)}, 24, true));
-    Matrix at;
-    at.tx = w / 2.0 - c.x;
-    at.ty = h / 2.0 - c.y;
-    pic.drawObject(app(), at);
-    return pic.savePng(besideTheProgram(file));
+    return testfiles::saveCloseUp(app(), c.x, c.y, 200, 140, 4, file);
   }
 
   apptest::TempFolder folder;

@@ -14,8 +14,6 @@
 namespace pq::guesttest {
 namespace {
 
-using testfiles::besideTheProgram;
-
 class FacilityGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,13 +24,7 @@ class FacilityGame : public ::testing::Test {
   }
   Application& app() { return w->app(); }
   void snap(const Booth& b, const std::string& file) {
-    const double width = 300, height = 220;
-    BitmapData pic(static_cast<int>(width), static_cast<int>(height), 0xFF202830, 2);
-    Matrix at;
-    at.tx = width / 2.0 - (b.x + 24 * b.COLS);
-    at.ty = height / 2.0 - (b.y - 40);
-    pic.drawObject(*m, at);
-    EXPECT_TRUE(pic.savePng(besideTheProgram(file)));
+    EXPECT_TRUE(testfiles::saveCloseUp(*m, b.x + 24 * b.COLS, b.y - 40, 300, 220, 2, file));
   }
 
   apptest::TempFolder folder;

@@ -17,12 +17,7 @@ using testfiles::besideTheProgram;
 
 // A close-up of a part of the stage, at three times the stage's scale.
 bool closeUp(Stage& stage, double x0, double y0, int w, int h, const std::string& file) {
-  BitmapData pic(w, h, 0xFF202830, 3);
-  Matrix at;
-  at.tx = -x0;
-  at.ty = -y0;
-  pic.drawObject(stage, at);
-  return pic.savePng(besideTheProgram(file));
+  return testfiles::saveCloseUp(stage, x0 + w / 2.0, y0 + h / 2.0, w, h, 3, file);
 }
 
 TEST(HudScreenshot, TheGameScreenWithItsBars) {

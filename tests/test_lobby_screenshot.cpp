@@ -11,8 +11,6 @@
 namespace pq::guesttest {
 namespace {
 
-using testfiles::besideTheProgram;
-
 class LobbyPicture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,13 +22,8 @@ class LobbyPicture : public ::testing::Test {
   Lobby& lobby() { return *dynamic_cast<Lobby*>(m->lobby.get()); }
   // The game object drawn at the scale around a map cell.
   bool snap(Point c, int width, int height, double scale, const std::string& file) {
-    BitmapData pic(width, height, 0xFF202830, scale);
     Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    Matrix mtx;
-    mtx.tx = width / 2.0 - at.x;
-    mtx.ty = height / 2.0 - at.y;
-    pic.drawObject(app(), mtx);
-    return pic.savePng(besideTheProgram(file));
+    return testfiles::saveCloseUp(app(), at.x, at.y, width, height, scale, file);
   }
 
   apptest::TempFolder folder;

@@ -8,18 +8,6 @@
 namespace pq::maptest {
 namespace {
 
-using testfiles::besideTheProgram;
-
-// Draws the map sprite with the map point (cx, cy) at the picture's centre.
-bool snap(MapContainer& m, int w, int h, double scale, double cx, double cy, const std::string& path) {
-  BitmapData pic(w, h, 0xFF202830, scale);
-  Matrix at;
-  at.tx = w / 2.0 - cx;
-  at.ty = h / 2.0 - cy;
-  pic.drawObject(m, at);
-  return pic.savePng(path);
-}
-
 TEST(MapScreenshot, NewLevelZeroMapWithItsArt) {
   apptest::TempFolder folder;
   MapGame g(folder.path());
@@ -46,8 +34,8 @@ TEST(MapScreenshot, NewLevelZeroMapWithItsArt) {
   EXPECT_NE(road, sand);
 
   // The whole playable square, and the land close up at the window's scale.
-  EXPECT_TRUE(snap(m, 1840, 940, 1, 0, -450, besideTheProgram("map_new_level0.png")));
-  EXPECT_TRUE(snap(m, 640, 420, 2, 24, -420, besideTheProgram("map_new_level0_land.png")));
+  EXPECT_TRUE(testfiles::saveCloseUp(m, 0, -450, 1840, 940, 1, "map_new_level0.png"));
+  EXPECT_TRUE(testfiles::saveCloseUp(m, 24, -420, 640, 420, 2, "map_new_level0_land.png"));
 }
 
 }  // namespace

@@ -20,8 +20,6 @@
 namespace pq::guesttest {
 namespace {
 
-using testfiles::besideTheProgram;
-
 // Guest kinds that hold a cottage when they come to check in, by the first
 // of the sauna and the ice-cream stand in their liked facilities.
 struct Likers {
@@ -98,12 +96,7 @@ class VisitGame : public ::testing::Test {
   }
   // Draws the map with the map point (cx, cy) in the middle of a picture.
   void snap(const std::string& file, double cx, double cy, int width = 520, int height = 320, double scale = 2) {
-    BitmapData pic(width, height, 0xFF202830, scale);
-    Matrix at;
-    at.tx = width / 2.0 - cx;
-    at.ty = height / 2.0 - cy;
-    pic.drawObject(*m, at);
-    EXPECT_TRUE(pic.savePng(besideTheProgram(file)));
+    EXPECT_TRUE(testfiles::saveCloseUp(*m, cx, cy, width, height, scale, file));
   }
   Point onMap(const Booth& b) const { return {b.x + 48, b.y - 30}; }
 

@@ -13,11 +13,7 @@ using testfiles::besideTheProgram;
 
 // The ticker's lane at three times the stage's scale.
 bool laneCloseUp(Stage& stage, const std::string& file) {
-  BitmapData pic(640, 34, 0xFF202830, 3);
-  Matrix at;
-  at.ty = -404;
-  pic.drawObject(stage, at);
-  return pic.savePng(besideTheProgram(file));
+  return testfiles::saveCloseUp(stage, 320, 404 + 17, 640, 34, 3, file);
 }
 
 TEST(TickerScreenshot, ALongMissionAtRestAndItsCheckMark) {

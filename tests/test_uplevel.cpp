@@ -133,12 +133,8 @@ TEST(UplevelScreenshot, TheNoticeAtTwiceTheStageScale) {
     g.gain(1);
     g.step(20);
     ASSERT_TRUE(g.notice->visible);
-    BitmapData pic(340, 330, 0xFF202830, 2);
-    Matrix at;
-    at.tx = -(UplevelNotice::SHOWN_X - 170);
-    at.ty = -(UplevelNotice::SHOWN_Y - 170);
-    pic.drawObject(g.stage, at);
-    EXPECT_TRUE(pic.savePng(testfiles::besideTheProgram(c.file)));
+    EXPECT_TRUE(testfiles::saveCloseUp(g.stage, UplevelNotice::SHOWN_X, UplevelNotice::SHOWN_Y - 5, 340, 330, 2,
+                                       c.file));
   }
 }
 
