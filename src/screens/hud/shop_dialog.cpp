@@ -176,15 +176,8 @@ void ExtraNote::isi(Application& main, int index, const std::string& key, const 
   if (bought) {
     purchase();
   } else if (_locked) {
-    check_->visible = false;
-    locked_->visible = true;
-    purchase_->visible = false;
-    price_->visible = false;
     star_->isi(record["need_star"].u32());
-    star_->visible = true;
-    lockIcon_->visible = true;
-    effectColor(GREY_TEXT);
-    back_->gotoAndStop("locked");
+    show("locked");
   } else {
     const double price = record["price"].num();
     price_->setText("$" + record["price"].str());
@@ -194,26 +187,16 @@ void ExtraNote::isi(Application& main, int index, const std::string& key, const 
   visible = true;
 }
 
-void ExtraNote::purchase() {
-  purchase_->visible = false;
-  locked_->visible = false;
-  price_->visible = false;
-  star_->visible = false;
-  lockIcon_->visible = false;
-  effectColor(WHITE_TEXT);
-  check_->visible = true;
-  back_->gotoAndStop("bought");
-}
+void ExtraNote::purchase() { show("bought"); }
 
-void ExtraNote::unlocked() {
-  locked_->visible = false;
-  purchase_->visible = true;
-  price_->visible = true;
-  star_->visible = false;
-  lockIcon_->visible = false;
-  effectColor(WHITE_TEXT);
-  check_->visible = false;
-  back_->gotoAndStop("sale");
+void ExtraNote::unlocked() { show("sale"); }
+
+void ExtraNote::show(const std::string& state) {
+  check_->visible = state == "bought";
+  purchase_->visible = price_->visible = state == "sale";
+  locked_->visible = star_->visible = lockIcon_->visible = state == "locked";
+  effectColor(state == "locked" ? GREY_TEXT : WHITE_TEXT);
+  back_->gotoAndStop(state);
 }
 
 // ---- dialog_extra --------------------------------------------------------------------

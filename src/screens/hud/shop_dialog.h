@@ -84,6 +84,8 @@ class ExtraNote : public Sprite {
   Clip* back() const { return back_.get(); }
 
  private:
+  // One of the entry's looks: "sale", "locked" or "bought" (the card's labels).
+  void show(const std::string& state);
   void effectColor(uint32_t rgb);
   ClipPtr back_, icon_;
   DisplayPtr lockIcon_, check_;
