@@ -23,7 +23,7 @@ namespace pq::soak {
 struct QuickTicker : apptest::FakeNav3 {
   Application* app = nullptr;
   int arriving = 0, leaving = 0;
-  std::set<std::string> shown;  // every mission key that came to rest
+  std::set<std::string>* shown = nullptr;  // every mission key that came to rest
 
   void isiFlowTeks(const std::string& key, const std::string&, int64_t, int64_t) override {
     adaFlowTeks = true;
@@ -35,7 +35,7 @@ struct QuickTicker : apptest::FakeNav3 {
   void step() {
     if (arriving > 0 && --arriving == 0) {
       centerFlow = true;
-      shown.insert(jenis_flow);
+      shown->insert(jenis_flow);
       app->CheckMissions();
     }
     if (leaving > 0 && --leaving == 0) {
@@ -56,7 +56,7 @@ class ProgressWatch {
     auto t = std::make_shared<QuickTicker>();
     t->app = &a;
     t->onReport = h.nav3->onReport;
-    t->shown = shown_;
+    t->shown = &shown_;
     h.nav3 = t;
     a.navigator3 = t;
     ticker_ = t;
@@ -67,10 +67,7 @@ class ProgressWatch {
     if (newGame) a.setNextMissions();
   }
   void frame() {
-    if (auto t = ticker_.lock()) {
-      t->step();
-      shown_ = t->shown;
-    }
+    if (auto t = ticker_.lock()) t->step();
   }
 
   // What broke, or "".
