@@ -124,10 +124,7 @@ void Visitor::insertAntrianAtStandBooth(uint32_t place, const std::string& cell)
   onStand_p = place;
   const Value& spot = std::as_const(b->antri_point)[cell];
   onStand = Point{spot.x(), spot.y()};
-  if (std::as_const(b->antri).has(cell)) {
-    Value& places = b->antri.slot(cell);
-    if (places.isList() && place < places.size()) places.set(static_cast<int>(place), true);
-  }
+  b->markStandPlace(cell, place, true);
   dir(static_cast<int>(b->ptile.x) - cellX_, static_cast<int>(b->ptile.y) - cellY_);
 }
 
@@ -165,10 +162,7 @@ void Visitor::leaveQueue(bool leavingMap) {
     b->popAntrian(this);
     if (b->minibooth && onStand) {
       const std::string cell = std::as_const(b->antri_tr)["tr_" + std::to_string(onStand_tr)].str();
-      if (std::as_const(b->antri).has(cell)) {
-        Value& places = b->antri.slot(cell);
-        if (places.isList() && onStand_p < places.size()) places.set(static_cast<int>(onStand_p), false);
-      }
+      b->markStandPlace(cell, onStand_p, false);
       onStand.reset();
     }
   }

@@ -209,6 +209,7 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   // The free place (0 or 1) on a queue cell of the stand, or -1 when both
   // are taken or the cell is not one of its own.
   int freeStandPlace(const std::string& cell) const;
+  // Takes or frees a place (nothing for a cell or place the stand lacks).
   void markStandPlace(const std::string& cell, uint32_t place, bool taken);
   // A restored guest waiting at the stand takes its place again (the other
   // one of its cell when its own is taken).

@@ -206,10 +206,7 @@ void Booth::out(MapGuest* guest) {
   canceled = false;
   if (v) {
     if (minibooth) {
-      if (std::as_const(antri).has(v->nama)) {
-        Value& spots = antri.slot(v->nama);
-        if (spots.isList() && v->onStand_p < spots.size()) spots.set(static_cast<int>(v->onStand_p), false);
-      }
+      markStandPlace(v->nama, v->onStand_p, false);
       v->onStand.reset();
     }
     v->myob.reset();

@@ -16,7 +16,7 @@ int Booth::freeStandPlace(const std::string& cell) const {
 }
 
 void Booth::markStandPlace(const std::string& cell, uint32_t place, bool taken) {
-  if (!std::as_const(antri).has(cell) || place > 1) return;
+  if (!std::as_const(antri).has(cell)) return;
   Value& places = antri.slot(cell);
   if (places.isList() && place < places.size()) places.set(static_cast<int>(place), taken);
 }
