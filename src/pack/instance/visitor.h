@@ -323,6 +323,9 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // A building of the facility kind into `temp_destination`: reachable ones
   // first (nearest), then unreachable ones (at random).
   bool cariFacility(const std::string& kind, bool reachable = true, bool unreachable = true, bool affordOnly = false);
+  // The pick of a search: the nearest reachable candidate, else one of the
+  // unreachable at random; affordable ones first (only, with affordOnly).
+  static Booth* pickCandidate(const CandidateLists& c, bool reachable, bool unreachable, bool affordOnly);
   // Whether the guest is willing to visit the building now (its position
   // in the resort's facility list); lowers the re-visit cool-downs.
   bool ifSyaratCollects(const std::string& buildingName, const std::string& kind, int position);

@@ -195,7 +195,13 @@ bool Visitor::cariFacility(const std::string& kind, bool reachable, bool unreach
   const Value& e = list[list[kind].i()];
   if (!(old && kind == "Medical") && !(e["visit"].num() < e["maxVisit"].num())) return false;
   if (kind == "Medical" && !(random01() * 101 <= std::as_const(REF)["medical_prob"].num())) return false;
-  const CandidateLists& c = insertListTemp("Facility", kind);
+  Booth* chosen = pickCandidate(insertListTemp("Facility", kind), reachable, unreachable, affordOnly);
+  if (!chosen) return false;
+  temp_destination = targetOf(chosen);
+  return true;
+}
+
+Booth* Visitor::pickCandidate(const CandidateLists& c, bool reachable, bool unreachable, bool affordOnly) {
   Booth* chosen = nullptr;
   if (reachable) {
     if (!c.path_afford.empty())
@@ -212,9 +218,7 @@ bool Visitor::cariFacility(const std::string& kind, bool reachable, bool unreach
     else if (!affordOnly && !c.no_path.empty())
       chosen = anyOf(c.no_path);
   }
-  if (!chosen) return false;
-  temp_destination = targetOf(chosen);
-  return true;
+  return chosen;
 }
 
 bool Visitor::ifSyaratCollects(const std::string& buildingName, const std::string& kind, int i) {

@@ -238,21 +238,7 @@ bool Visitor::roomCategoryAda(const std::string& kind) const {
 }
 
 bool Visitor::roomCategoryTersedia_path(const std::string& kind, bool reachable, bool unreachable) {
-  if (!parent_) return false;
-  std::vector<std::pair<int, Booth*>> near, far;
-  for (const Value& r : std::as_const(parent_->rooms)[kind]) {
-    auto* room = r.as<GuestRoom>();
-    if (!room || !room->builded || room->temp_booked || room->booked) continue;
-    if (static_cast<int64_t>(room->booked_price) > money) continue;
-    const int d = std::abs(static_cast<int>(room->ptile.x) - cellX_) + std::abs(static_cast<int>(room->ptile.y) - cellY_);
-    (room->step(room->center, cellX_, cellY_) ? near : far).emplace_back(d, room);
-  }
-  Booth* picked = nullptr;
-  if (reachable && !near.empty()) {
-    picked = std::min_element(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; })->second;
-  } else if (unreachable && !far.empty()) {
-    picked = far[static_cast<size_t>(co::randomRangeR(static_cast<int>(far.size())))].second;
-  }
+  Booth* picked = pickCandidate(insertListTemp("Room", kind), reachable, unreachable, true);
   if (!picked) return false;
   temp_destination = targetOf(picked);
   return true;
