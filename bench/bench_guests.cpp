@@ -11,49 +11,19 @@
 #include <memory>
 #include <vector>
 
-#include "app/application.h"
 #include "pack/catalogue.h"
-#include "pack/eventku.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/tile.h"
-#include "pack/instance/visitor.h"
-#include "pack/map/map_container.h"
-#include "platform/random.h"
-#include "platform/stage.h"
+#include "paved_resort.h"
 
 namespace pq {
 namespace {
 
-struct GuestWorld {
-  Stage stage;
-  std::shared_ptr<Application> app;
-  MapContainer* map = nullptr;
+struct GuestWorld : PavedResort {
   std::vector<Point> paved;
-  uint64_t frames = 0;
   size_t facilities = 0;
 
-  explicit GuestWorld(int guests, bool deciding = false) {
-    seedRandom(11);
-    mapKinds() = MapKinds{};
-    registerBoothKinds();
-    registerVisitorKinds();
-    app = std::make_shared<Application>();
-    app->mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
-    stage.addChild(app);
-    app->setFrameStage(&stage);
-    app->loadDataGame(false);
-    app->game.set("EXPAND", 2);
-    app->initializatinAreaMap(2);
-    app->CatchMapSprite();
-    app->MapSprite->initObject();
-    app->day = 1;
-    app->endTutorial = true;
-    app->setMoney(100000000);
-    app->counter = 10 * 540;
-    app->CalculateHour();
-    map = mapOf(*app);
-    map->createObjectRecord();
-
+  explicit GuestWorld(int guests, bool deciding = false) : PavedResort(11) {
     // Facilities of every kind, on a grid of sites, before the paving.
     if (deciding) {
       const Value& kinds = serbi().dataOb["listing"];
@@ -107,23 +77,6 @@ struct GuestWorld {
     app->speed_effect = 5;
     // Warm up: everyone under way, the bags filled.
     for (int i = 0; i < 120; ++i) frame();
-  }
-
-  void frame() {
-    stage.step();
-    if (++frames % 6 == 0) {
-      app->dispatch(Eventku::SIANG);
-      app->dispatch(Eventku::AFTER_TICK);
-    }
-    map->flushDepth();
-  }
-
-  ~GuestWorld() {
-    app->dispatch(Eventku::REMOVING_ALL);
-    app->dispatch(Eventku::REMOVING_TILE);
-    app->MapSprite->removingAll();
-    app->removeFromParent();
-    mapKinds() = MapKinds{};
   }
 };
 

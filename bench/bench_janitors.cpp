@@ -8,48 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/application.h"
-#include "pack/eventku.h"
-#include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/tile.h"
-#include "pack/instance/visitor.h"
-#include "pack/map/map_container.h"
-#include "platform/random.h"
-#include "platform/stage.h"
+#include "paved_resort.h"
 
 namespace pq {
 namespace {
 
-struct JanitorWorld {
-  Stage stage;
-  std::shared_ptr<Application> app;
-  MapContainer* map = nullptr;
+struct JanitorWorld : PavedResort {
   std::vector<JanitorRoom*> rooms;
-  uint64_t frames = 0;
 
-  JanitorWorld() {
-    seedRandom(5);
-    mapKinds() = MapKinds{};
-    registerBoothKinds();
-    registerVisitorKinds();
-    app = std::make_shared<Application>();
-    app->mapFactory = [](Application&) { return std::make_shared<MapContainer>(); };
-    stage.addChild(app);
-    app->setFrameStage(&stage);
-    app->loadDataGame(false);
-    app->game.set("EXPAND", 2);
-    app->initializatinAreaMap(2);
-    app->CatchMapSprite();
-    app->MapSprite->initObject();
-    app->day = 1;
-    app->endTutorial = true;
-    app->setMoney(100000000);
-    app->counter = 10 * 540;
-    app->CalculateHour();
-    map = mapOf(*app);
-    map->createObjectRecord();
-
+  JanitorWorld() : PavedResort(5) {
     // Rooms on a grid of land cells, everything else paved.
     std::vector<Point> spots;
     for (int x = 16; x <= 46 && spots.size() < 12; x += 10)
@@ -79,26 +48,14 @@ struct JanitorWorld {
   }
 
   void frame() {
-    stage.step();
-    if (++frames % 6 == 0) {
-      app->dispatch(Eventku::SIANG);
-      app->dispatch(Eventku::AFTER_TICK);
+    PavedResort::frame([this] {
       app->removeSampahGarbages();
       // A fresh pile somewhere in a room's area every tick.
       JanitorRoom* r = rooms[static_cast<size_t>(random01() * rooms.size())];
       const Value& e = r->myArea[static_cast<int>(random01() * r->myArea.size())];
       if (Tile* t = map->map.tile(static_cast<int>(e["ptile"].x()), static_cast<int>(e["ptile"].y())))
         if (t->walkable && !t->adaSampah) t->createSampah(1 + static_cast<int>(random01() * 3));
-    }
-    map->flushDepth();
-  }
-
-  ~JanitorWorld() {
-    app->dispatch(Eventku::REMOVING_ALL);
-    app->dispatch(Eventku::REMOVING_TILE);
-    app->MapSprite->removingAll();
-    app->removeFromParent();
-    mapKinds() = MapKinds{};
+    });
   }
 };
 
