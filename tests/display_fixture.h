@@ -1,6 +1,9 @@
 // Small display objects for tests of the display list and the stage: a box
-// that hits its rectangle, without drawing anything.
+// that hits its rectangle, without drawing anything. And the render scale
+// set for a scope, put back at its end even when an assertion returns early.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -26,5 +29,22 @@ inline std::shared_ptr<Box> makeBox(const std::string& name, double x, double y,
   b->y = y;
   return b;
 }
+
+class RenderScaleGuard {
+ public:
+  explicit RenderScaleGuard(double scale) : old_(DisplayObject::renderScale()) { DisplayObject::setRenderScale(scale); }
+  ~RenderScaleGuard() { DisplayObject::setRenderScale(old_); }
+  RenderScaleGuard(const RenderScaleGuard&) = delete;
+  RenderScaleGuard& operator=(const RenderScaleGuard&) = delete;
+
+ private:
+  double old_;
+};
+
+// Art tests draw at the game's scale of 2.
+class AtRenderScale2 : public ::testing::Test {
+ private:
+  RenderScaleGuard scale_{2};
+};
 
 }  // namespace pq::testing

@@ -14,6 +14,7 @@
 
 #include "art/booth_art.h"
 #include "art/booth_clip_art.h"
+#include "display_fixture.h"
 #include "pack/catalogue.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/booths/booth_clips.h"
@@ -311,8 +312,7 @@ TEST(JacuzziClips, TheBathLeftAloneRepeatsWithoutEnd) {
 // ---- Drawing ---------------------------------------------------------------------
 
 TEST(InsideClipDrawing, AFrameShowsItsCachedPictureWhereItStandsAndRestingFramesKeepMoving) {
-  const double old = DisplayObject::renderScale();
-  DisplayObject::setRenderScale(2);
+  const testing::RenderScaleGuard scale(2);
   Building b("Sauna");
   BoothGuestClip& v1 = *b.clips.visitor1;
   const art::InsideLayout* l = art::insideLayout(v1.kind().name());
@@ -342,7 +342,6 @@ TEST(InsideClipDrawing, AFrameShowsItsCachedPictureWhereItStandsAndRestingFrames
   EXPECT_TRUE(changed);
   EXPECT_EQ(v1.currentFrame(), rest);
   EXPECT_FALSE(v1.isPlaying());
-  DisplayObject::setRenderScale(old);
 }
 
 // ---- Staff -------------------------------------------------------------------------
@@ -565,8 +564,7 @@ void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t c
 }
 
 TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
-  const double old = DisplayObject::renderScale();
-  DisplayObject::setRenderScale(2);
+  const testing::RenderScaleGuard scale(2);
   auto f = [](const std::string& clip, uint32_t look, const std::string& label, int offset = 0) {
     const ClipKind* k = insideClipKind(clip);
     int n = k ? k->frameOfLabel(look ? segmentLabel(look, label) : label) : 0;
@@ -604,14 +602,12 @@ TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
   m.push_back({"Icecream", "closed", 1, {{"tutupIcecream", 1}, {"clipIcecream", 5}}});
 
   drawPages("booth_clips_sheet_", m, 2, 4, 3.2);
-  DisplayObject::setRenderScale(old);
 }
 
 // Every labelled position of look 9 in each kind's first clip (the partner,
 // look 10, at the same step where it has it), at the levels in turn.
 TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
-  const double old = DisplayObject::renderScale();
-  DisplayObject::setRenderScale(2);
+  const testing::RenderScaleGuard scale(2);
   std::vector<Moment> m;
   int level = 0;
   for (const auto& [kind, r] : serbi().dataOb["Booth"].entries()) {
@@ -641,7 +637,6 @@ TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
     }
   }
   drawPages("booth_clips_steps_", m, 4, 12, 1.6);
-  DisplayObject::setRenderScale(old);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/janitor_art.h"
+#include "display_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
 #include "platform/display.h"
@@ -17,15 +18,7 @@
 namespace pq {
 namespace {
 
-class JanitorArt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oldScale_ = DisplayObject::renderScale();
-    DisplayObject::setRenderScale(2);
-  }
-  void TearDown() override { DisplayObject::setRenderScale(oldScale_); }
-  double oldScale_ = 1;
-};
+class JanitorArt : public testing::AtRenderScale2 {};
 
 const char* const kLabels[] = {"stand_front", "stand_back", "walk_front", "walk_back",
                                "work_front",  "work_back",  "sleepy_front", "sleepy_back"};
