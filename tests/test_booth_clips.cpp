@@ -619,6 +619,7 @@ TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
     }
     if (v1.empty() || kind == "Bar" || kind == "BaratResto" || kind == "IndiaResto" || kind == "JapanResto") continue;
     const art::InsideLayout* l1 = art::insideLayout(v1);
+    ASSERT_NE(l1, nullptr) << v1;
     const ClipKind* k2 = v2.empty() ? nullptr : insideClipKind(v2);
     for (size_t n = 0; n < l1->labels.size(); ++n) {
       const auto& [frame, label] = l1->labels[n];
