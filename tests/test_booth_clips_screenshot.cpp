@@ -12,18 +12,9 @@
 namespace pq::guesttest {
 namespace {
 
-class FacilitiesPicture : public ::testing::Test {
+class FacilitiesPicture : public GameArtTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<GuestWorld>(folder.path());
-    w->useGameArt(folder.path());
-    m = &w->start(1);  // land enough for all of them inside the hedge
-  }
-  Application& app() { return w->app(); }
-  bool snap(Point c, int width, int height, double scale, const std::string& file) {
-    Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    return testfiles::saveCloseUp(app(), at.x, at.y, width, height, scale, file);
-  }
+  FacilitiesPicture() : GameArtTest(1) {}  // land enough for all of them inside the hedge
   // A guest of the kind admitted to the building, its figures taking over.
   void admit(Booth& b, int kind) {
     Visitor& v = w->guest(kind);
@@ -34,10 +25,6 @@ class FacilitiesPicture : public ::testing::Test {
     b.entering0(&v);
     b.entering();
   }
-
-  apptest::TempFolder folder;
-  std::unique_ptr<GuestWorld> w;
-  MapContainer* m = nullptr;
 };
 
 TEST_F(FacilitiesPicture, EveryFacilityAndStandInUse) {
@@ -69,14 +56,14 @@ TEST_F(FacilitiesPicture, EveryFacilityAndStandInUse) {
     ASSERT_NE(in.visitor1, nullptr) << b->jenis;
     EXPECT_TRUE(in.visitor1->visible) << b->jenis;
   }
-  EXPECT_TRUE(snap({22, 21}, 640, 480, 2, "facilities_in_use.png"));
-  EXPECT_TRUE(snap({20, 19}, 400, 300, 3, "facilities_in_use_small.png"));
-  EXPECT_TRUE(snap({25, 20}, 400, 300, 3, "facilities_in_use_large.png"));
+  EXPECT_TRUE(snapCell({22, 21}, 640, 480, 2, "facilities_in_use.png"));
+  EXPECT_TRUE(snapCell({20, 19}, 400, 300, 3, "facilities_in_use_small.png"));
+  EXPECT_TRUE(snapCell({25, 20}, 400, 300, 3, "facilities_in_use_large.png"));
   Booth& ice = *built[13];
   ice.opened = false;
   ice.tutupBoothKhusus();
   EXPECT_TRUE(insideClips(*ice.mclip).tutup->visible);
-  EXPECT_TRUE(snap({22, 28}, 240, 180, 3, "facilities_stands.png"));
+  EXPECT_TRUE(snapCell({22, 28}, 240, 180, 3, "facilities_stands.png"));
 }
 
 }  // namespace

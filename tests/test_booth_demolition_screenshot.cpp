@@ -11,22 +11,9 @@
 namespace pq::guesttest {
 namespace {
 
-class DemolitionPicture : public ::testing::Test {
+class DemolitionPicture : public GameArtTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<GuestWorld>(folder.path());
-    w->useGameArt(folder.path());
-    m = &w->start();
-  }
-  Application& app() { return w->app(); }
-  bool snap(Point c, const std::string& file) {
-    Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    return testfiles::saveCloseUp(app(), at.x, at.y, 400, 300, 2, file);
-  }
-
-  apptest::TempFolder folder;
-  std::unique_ptr<GuestWorld> w;
-  MapContainer* m = nullptr;
+  bool snap(Point c, const std::string& file) { return snapCell(c, 400, 300, 2, file); }
 };
 
 TEST_F(DemolitionPicture, BuildingsBeforeAndAfterTheirDemolition) {

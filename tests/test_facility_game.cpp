@@ -14,22 +14,16 @@
 namespace pq::guesttest {
 namespace {
 
-class FacilityGame : public ::testing::Test {
+class FacilityGame : public GameArtTest {
  protected:
+  FacilityGame() : GameArtTest(1) {}
   void SetUp() override {
-    w = std::make_unique<GuestWorld>(folder.path());
-    w->useGameArt(folder.path());
-    m = &w->start(1);
+    GameArtTest::SetUp();
     app().alwaysShowReport = false;
   }
-  Application& app() { return w->app(); }
   void snap(const Booth& b, const std::string& file) {
     EXPECT_TRUE(testfiles::saveCloseUp(*m, b.x + 24 * b.COLS, b.y - 40, 300, 220, 2, file));
   }
-
-  apptest::TempFolder folder;
-  std::unique_ptr<GuestWorld> w;
-  MapContainer* m = nullptr;
 };
 
 TEST_F(FacilityGame, EveryFacilityAndStandServesGuestsOnTwoDays) {

@@ -11,30 +11,15 @@
 namespace pq::guesttest {
 namespace {
 
-class LobbyPicture : public ::testing::Test {
+class LobbyPicture : public GameArtTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<GuestWorld>(folder.path());
-    w->useGameArt(folder.path());
-    m = &w->start();
-  }
-  Application& app() { return w->app(); }
   Lobby& lobby() { return *dynamic_cast<Lobby*>(m->lobby.get()); }
-  // The game object drawn at the scale around a map cell.
-  bool snap(Point c, int width, int height, double scale, const std::string& file) {
-    Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
-    return testfiles::saveCloseUp(app(), at.x, at.y, width, height, scale, file);
-  }
-
-  apptest::TempFolder folder;
-  std::unique_ptr<GuestWorld> w;
-  MapContainer* m = nullptr;
 };
 
 TEST_F(LobbyPicture, GuestsInBothCheckInLinesAndAtTheCheckOut) {
   w->pave(16, 14, 16, 26);
   for (int y : {20, 24}) w->build("Cottage", 18, y);
-  EXPECT_TRUE(snap({12, 21}, 320, 240, 3, "lobby_waiting.png"));
+  EXPECT_TRUE(snapCell({12, 21}, 320, 240, 3, "lobby_waiting.png"));
   app().speed_effect = 5;
   // A slow desk keeps the lines standing for the picture.
   lobby().Mwork_in = lobby().Mwork_out = 100000;
@@ -73,8 +58,8 @@ TEST_F(LobbyPicture, GuestsInBothCheckInLinesAndAtTheCheckOut) {
              << out.nama << " " << out.antriAtLobbyOut;
   EXPECT_EQ(lobby().queue.in[0].size(), 3u);
   EXPECT_EQ(lobby().queue.in[1].size(), 3u);
-  EXPECT_TRUE(snap({12, 21}, 320, 240, 3, "lobby_at_work.png"));
-  EXPECT_TRUE(snap({12, 21}, 640, 420, 1, "lobby_at_work_1x.png"));
+  EXPECT_TRUE(snapCell({12, 21}, 320, 240, 3, "lobby_at_work.png"));
+  EXPECT_TRUE(snapCell({12, 21}, 640, 420, 1, "lobby_at_work_1x.png"));
 }
 
 }  // namespace

@@ -47,15 +47,12 @@ struct Seen {
   bool checkedIn = false, checkedOut = false, billPaid = false, gone = false;
 };
 
-class VisitGame : public ::testing::Test {
+class VisitGame : public GameArtTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<GuestWorld>(folder.path());
-    w->useGameArt(folder.path());
-    m = &w->start();
+    GameArtTest::SetUp();
     app().alwaysShowReport = false;
   }
-  Application& app() { return w->app(); }
 
   // The buildings' incomes.
   double todayIncome() const {
@@ -100,9 +97,6 @@ class VisitGame : public ::testing::Test {
   }
   Point onMap(const Booth& b) const { return {b.x + 48, b.y - 30}; }
 
-  apptest::TempFolder folder;
-  std::unique_ptr<GuestWorld> w;
-  MapContainer* m = nullptr;
   std::vector<Booth*> buildings;
   std::map<uint32_t, Seen> seen;
 };

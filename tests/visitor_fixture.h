@@ -12,6 +12,7 @@
 #include <string>
 
 #include "map_fixture.h"
+#include "pack/rumus.h"
 #include "pack/instance/balon.h"
 #include "pack/instance/booths/booth.h"
 #include "pack/instance/booths/booth_kinds.h"
@@ -19,6 +20,7 @@
 #include "pack/instance/visitor.h"
 #include "platform/random.h"
 #include "platform/stage.h"
+#include "test_files.h"
 
 namespace pq::guesttest {
 
@@ -205,6 +207,31 @@ class GuestWorld {
 
   Stage stage;
   maptest::MapGame game;
+};
+
+// A test on a guests' world drawn with the game's own art, the resort
+// started at the level.
+class GameArtTest : public ::testing::Test {
+ protected:
+  explicit GameArtTest(int level = 0) : level_(level) {}
+  void SetUp() override {
+    w = std::make_unique<GuestWorld>(folder.path());
+    w->useGameArt(folder.path());
+    m = &w->start(level_);
+  }
+  Application& app() { return w->app(); }
+  // The game drawn at the scale around a map cell, saved as the file.
+  bool snapCell(Point c, int width, int height, double scale, const std::string& file) {
+    Point at = app().MapSprite->localToGlobal(rumus::findTileCoord_point(c, 24, true));
+    return testfiles::saveCloseUp(app(), at.x, at.y, width, height, scale, file);
+  }
+
+  apptest::TempFolder folder;
+  std::unique_ptr<GuestWorld> w;
+  MapContainer* m = nullptr;
+
+ private:
+  int level_;
 };
 
 // Cells as points.
