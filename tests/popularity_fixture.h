@@ -112,4 +112,12 @@ class PopularityGame {
   std::vector<std::unique_ptr<RankedBooth>> booths;
 };
 
+// A test on a fresh popularity game.
+class PopularityTest : public ::testing::Test {
+ protected:
+  apptest::TempFolder folder;
+  PopularityGame g{folder.path()};
+  Application& app() { return g.app(); }
+};
+
 }  // namespace pq::poptest

@@ -63,12 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The recompute --------------------------------------------------------------
 
-class Popularity : public ::testing::Test {
- protected:
-  apptest::TempFolder folder;
-  PopularityGame g{folder.path()};
-  Application& app() { return g.app(); }
-};
+using Popularity = PopularityTest;
 
 TEST_F(Popularity, NewGameStartsAtZeroWithACapOfTwo) {
   EXPECT_EQ(app().popularity, 0);

@@ -63,12 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"wifi", "Pool", "Facility", 1}, UpgradeCase{"gardening", "Golf", "Facility", 0}),
     [](const auto& info) { return std::string(info.param.key); });
 
-class ResortUpgrades : public ::testing::Test {
- protected:
-  apptest::TempFolder folder;
-  PopularityGame g{folder.path()};
-  Application& app() { return g.app(); }
-};
+using ResortUpgrades = PopularityTest;
 
 TEST_F(ResortUpgrades, AKindAlreadyUnlockedIsNotAnnouncedAgain) {
   app().game.slot("UNLOCKED").set("Jacuzi", true);
