@@ -40,6 +40,11 @@ class DestroyConfirm : public VisitGame {
   bool standing(const std::string& name) { return m->booths.has(name); }
 
   Booth& lobbyBooth() { return lobby(); }
+  Booth& idleLobby() {
+    Booth& l = lobby();
+    l.canDestroy = true;  // nobody at its desks: still never demolished
+    return l;
+  }
   Booth& underConstruction() { return *dynamic_cast<Booth*>(m->creatingBooth("Sauna", 22, 20).get()); }
   Booth& freeCottage() { return w->build("Cottage", 22, 20); }
   Booth& gymInUse() {
@@ -100,6 +105,7 @@ const std::vector<std::string> kOk = {"btn_ok"};
 INSTANTIATE_TEST_SUITE_P(
     Buildings, DestroyStates,
     ::testing::Values(StateCase{"Lobby", &DestroyConfirm::lobbyBooth, "_default", kOk},
+                      StateCase{"IdleLobby", &DestroyConfirm::idleLobby, "_default", kOk},
                       StateCase{"UnderConstruction", &DestroyConfirm::underConstruction, "_build", kOk},
                       StateCase{"FacilityWithAGuestInside", &DestroyConfirm::gymInUse, "_used", kOk},
                       StateCase{"FreeCottage", &DestroyConfirm::freeCottage, "_booth", kYesNo},

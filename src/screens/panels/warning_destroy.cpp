@@ -82,10 +82,8 @@ void WarningDestroy::selecting(MapObject* building) {
   alive_ = ob->weak_from_this();
   ob->selecting(true);
   select = true;
-  // A stand may always go, even while it serves.
-  if (ob->REF["standbooth"].flag() && ob->jenis != "JanitorRoom")
-    callCanDestroy();
-  else if (ob->canDestroy)
+  // A stand may always go, even while it serves; the lobby never.
+  if (ob->demolitionOffered())
     callCanDestroy();
   else
     callCannotDestroy();
