@@ -278,9 +278,7 @@ void DialogExtra::acceptNewUnlocked(const std::string& entryName, bool on) {
 void DialogExtra::opened() {
   if (!main) return;
   main->blackD->setVisible(true);
-  _reference = serbi().Extra_Upgrade;
-  _ref = _reference["listing"];
-  max_data = static_cast<int>(_ref.size());
+  max_data = static_cast<int>(serbi().Extra_Upgrade["listing"].size());
   _page = 1;
   getChildByName("new_next")->visible = false;
   getChildByName("new_prev")->visible = false;
@@ -313,14 +311,16 @@ void DialogExtra::prevNextData(bool prev, bool next) {
   _max_file = std::min(_page * ENTRIES, max_data);
   _file = _page * ENTRIES - ENTRIES;
 
+  const Value& upgrades = serbi().Extra_Upgrade;
+  const Value& order = upgrades["listing"];
   const Value& extra = main->game["EXTRA"];
   const Value& fresh = main->game["UNLOCKED_new"];
   for (int pos = 0; pos < ENTRIES; ++pos) {
     ExtraNote& n = *notes_[pos];
     const int index = _file + pos;
     if ((_max_file % ENTRIES == 0 || pos < _max_file % ENTRIES) && index < max_data) {
-      const std::string key = _ref[index].text();
-      n.isi(*main, index, key, _reference[key], extra[key].flag());
+      const std::string key = order[index].text();
+      n.isi(*main, index, key, upgrades[key], extra[key].flag());
       acceptNewUnlocked(n.name, fresh[key].flag());
     } else {
       n.hiding();
@@ -329,7 +329,7 @@ void DialogExtra::prevNextData(bool prev, bool next) {
   }
   bool before = false, after = false;
   for (int i = 0; i < max_data; ++i) {
-    if (!fresh[_ref[i].text()].flag()) continue;
+    if (!fresh[order[i].text()].flag()) continue;
     if (i < _file) before = true;
     if (i >= _max_file) after = true;
   }
@@ -339,16 +339,12 @@ void DialogExtra::prevNextData(bool prev, bool next) {
 
 void DialogExtra::closed() {
   ScreenClip::closed();
-  _reference = Value();
-  _ref = Value();
   max_data = 0;
   if (main) main->navigator2->_selectOnDefault(true);
 }
 
 void DialogExtra::removingAll() {
   ScreenClip::removingAll();
-  _reference = Value();
-  _ref = Value();
   max_data = 0;
 }
 

@@ -113,8 +113,6 @@ class DialogExtra : public PanelClip<ToolDialogApi> {
   int maxPage = 3;
   int max_data = 0;
   int _file = 0, _max_file = 0;
-  Value _reference;  // the catalogue's upgrade records
-  Value _ref;        // their order
 
   ExtraNote* note(int i) const;  // 1 .. 6
   DisplayObject* newBadge(const std::string& entryName) const;
