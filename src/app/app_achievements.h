@@ -13,13 +13,11 @@ namespace pq {
 class Application;
 class Achievement;
 
-// One pop-up waiting or playing: the clip, its achievement key, the frames
-// it still holds once open and whether it has left the screen.
+// One pop-up waiting or playing: the clip and its achievement key (the
+// clip keeps its own hold count and state).
 struct AchievementEntry {
   std::shared_ptr<Achievement> ob;
   std::string jenis;
-  uint32_t counter = 42;
-  bool garbage = false;
 };
 
 // The pop-up queue `achievements`; never saved, so a loaded game starts

@@ -35,7 +35,7 @@ void Achievement::creating(Application& m, const std::string& key, AchievementQu
   jenis = key;
   counter = HOLD_FRAMES;
   garbage = startplay = standby = false;
-  queue.push_back({std::static_pointer_cast<Achievement>(shared_from_this()), key, counter, false});
+  queue.push_back({std::static_pointer_cast<Achievement>(shared_from_this()), key});
   visible = false;
   x = posisiX;
   y = posisiY;
@@ -51,13 +51,6 @@ void Achievement::creating(Application& m, const std::string& key, AchievementQu
   if (Stage* s = m.frameStage()) s->addFrameHandler(this, [this] { playThis(); });
 }
 
-AchievementEntry* Achievement::entry() {
-  if (!queue_) return nullptr;
-  for (AchievementEntry& e : *queue_)
-    if (e.ob.get() == this) return &e;
-  return nullptr;
-}
-
 bool Achievement::atHead() const { return queue_ && !queue_->empty() && queue_->front().ob.get() == this; }
 
 void Achievement::playThis() {
@@ -69,7 +62,6 @@ void Achievement::playThis() {
   if (!standby) return;
   if (counter > 0) {
     --counter;
-    if (AchievementEntry* e = entry()) e->counter = counter;
     return;
   }
   close();

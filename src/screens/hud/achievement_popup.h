@@ -48,7 +48,6 @@ class Achievement : public ScreenClip {
   void close();
   void closeDone();
   void unlisten();
-  AchievementEntry* entry();
   AchievementQueue* queue_ = nullptr;
 };
 
