@@ -310,11 +310,11 @@ TEST(MissionCounting, AchievementsCountAndTheCompletionFlagAtFourteen) {
   for (const auto& [key, v] : std::as_const(acv).entries())
     if (key != "completed") acv.set(key, i++ < 14);
   acv.set("completed", false);
-  w.rules().countTotalAcv();
+  w.app().countTotalAcv();
   EXPECT_EQ(w.app().acv_complete, 14u);
   EXPECT_TRUE(w.app().game["ACV"]["completed"].flag());
   acv.set("acv_credit", false);
-  w.rules().countTotalAcv();
+  w.app().countTotalAcv();
   EXPECT_EQ(w.app().acv_complete, 13u) << "the completion flag itself is not counted";
   EXPECT_FALSE(w.app().game["ACV"]["completed"].flag());
 }

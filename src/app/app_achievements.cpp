@@ -67,6 +67,14 @@ void AchievementRules::CheckAchievements(const std::string& key, double value) {
   if (ruleHolds(key, value)) award(key);
 }
 
+void AchievementRules::countTotalAcv() {
+  uint32_t n = 0;
+  for (const auto& [key, v] : app_.game["ACV"].entries())
+    if (key != "completed" && v.flag()) ++n;
+  app_.acv_complete = n;
+  app_.game.slot("ACV").set("completed", n >= kCompletedAt);
+}
+
 void AchievementRules::giveResearchPoints(uint32_t points) {
   if (points == 0) return;
   Value& total = app_.game.slot("totalRP");

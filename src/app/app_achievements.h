@@ -39,6 +39,8 @@ class AchievementRules {
   // and "mood_visitor" (the happy share is counted here).
   void CheckAchievements_spc(const std::string& key, double value);
   void createAchievement(const std::string& key);
+  // Sets `acv_complete` and `completed` of `ACV` from the awards in `ACV`.
+  void countTotalAcv();
 
   // Whether the key's rule holds now (the value as CheckAchievements takes it).
   bool ruleHolds(const std::string& key, double value) const;

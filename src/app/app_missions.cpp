@@ -150,7 +150,7 @@ const Rule kRules[] = {
     {"x_spcVisitor", false, COUNT(specialsInside(a)), 2},
     {"x_trash2", false, COUNT(a.game["MISC"]["SampahDay"].i32()), 10},
     {"x_promote2", false, COUNT(r.ifAdaJanitorLevel(3, 20)), 20},
-    {"x_acv", false, COUNT((r.countTotalAcv(), a.acv_complete)), 12},
+    {"x_acv", false, COUNT((a.countTotalAcv(), a.acv_complete)), 12},
     {"xx_tree5", true, COUNT(plants(a)), 120},
     {"x_medicalUpgrade2", false, COUNT(a.ifAdaFacilityLevel("Medical", 3, 1)), 1},
     {"x_visitors3", true, COUNT(a.countVisitorInsideResort()), 75},
@@ -158,7 +158,7 @@ const Rule kRules[] = {
     {"x_poolFullUpgrade", false, COUNT(a.ifAdaFacilityLevel("Pool", 3, 1)), 1},
     {"x_spcVisitor2", false, COUNT(specialsInside(a)), 3},
     // Met with 14 achievements awarded (the catalogue's target says 15).
-    {"complete_acv", false, COUNT((r.countTotalAcv(), a.acv_complete)), 0, MET(a.game["ACV"]["completed"].flag())},
+    {"complete_acv", false, COUNT((a.countTotalAcv(), a.acv_complete)), 0, MET(a.game["ACV"]["completed"].flag())},
     // The 94th itself: met once the other 93 are cleared.
     {"complete_mission", false, COUNT(a.misi_complete), 93},
 };
@@ -256,14 +256,6 @@ uint32_t MissionRules::countUnlockedBooth() const {
   for (const Value& kind : serbi().dataOb["listing"].items())
     if (unlocked[kind.text()].flag()) ++n;
   return n;
-}
-
-void MissionRules::countTotalAcv() {
-  uint32_t n = 0;
-  for (const auto& [key, v] : app_.game["ACV"].entries())
-    if (key != "completed" && v.flag()) ++n;
-  app_.acv_complete = n;
-  app_.game.slot("ACV").set("completed", n >= 14);
 }
 
 bool MissionRules::CheckRoomWithPath() const {

@@ -44,8 +44,6 @@ class MissionRules {
   uint32_t countSubTotalUsed(const std::string& kind, uint32_t t) const;
   uint32_t jumlahExtraUpgrade() const;
   uint32_t countUnlockedBooth() const;
-  // Sets `acv_complete` and `completed` of `ACV`.
-  void countTotalAcv();
   bool CheckRoomWithPath() const;
   // Facility and stand kinds built (keys of `SUM` but "Tile" above 0), stopping at t.
   uint32_t facilityKindsBuilt(uint32_t t) const;

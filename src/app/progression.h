@@ -34,7 +34,7 @@ class Progression : public ProgressionRules {
   void CheckAchievements_spc(const std::string& key, double value) override {
     achievements.CheckAchievements_spc(key, value);
   }
-  void countTotalAcv() override { missions.countTotalAcv(); }
+  void countTotalAcv() override { achievements.countTotalAcv(); }
   uint32_t countUnlockedBooth() override { return missions.countUnlockedBooth(); }
   void createAchievement(const std::string& key) override { achievements.createAchievement(key); }
 
