@@ -1,7 +1,6 @@
 #include "app/app_achievements.h"
 
-#include <utility>
-
+#include "app/app_research.h"
 #include "app/application.h"
 #include "pack/catalogue.h"
 #include "pack/map/map_object.h"
@@ -76,10 +75,7 @@ void AchievementRules::countTotalAcv() {
 }
 
 void AchievementRules::giveResearchPoints(uint32_t points) {
-  if (points == 0) return;
-  Value& total = app_.game.slot("totalRP");
-  total.set("Khusus", std::as_const(total)["Khusus"].num() + points);
-  app_.hitungTotalRP(false, points);
+  if (points > 0) giveSpecialRP(app_, points);
 }
 
 void AchievementRules::award(const std::string& key) {

@@ -1,7 +1,6 @@
 #include "app/app_missions.h"
 
-#include <utility>
-
+#include "app/app_research.h"
 #include "app/app_tables.h"
 #include "app/application.h"
 #include "pack/catalogue.h"
@@ -365,11 +364,7 @@ void MissionRules::clearHead(const std::string& key) {
   ++app_.misi_complete;
   if (!app_.Mission_Temp.empty() && app_.Mission_Temp[0].text() == key) app_.Mission_Temp.removeAt(0);
   if (app_.misi_complete > 4) app_.TampilkanNewTips("clearedMission", true);
-  if (app_.endTutorial) {
-    Value& total = app_.game.slot("totalRP");
-    total.set("Khusus", std::as_const(total)["Khusus"].num() + 1);
-    app_.hitungTotalRP(false, 1);
-  }
+  if (app_.endTutorial) giveSpecialRP(app_, 1);
 }
 
 void MissionRules::setNextMissions(const std::string& key, double n, double v) {

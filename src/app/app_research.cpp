@@ -151,8 +151,12 @@ void ResearchRules::unlockedPlant(const std::string& key) {
   a.game.slot("UNLOCKED_new").set(key, true);
   a.navigator2->tampilkanNewIcon("Scenery", key);
   a.createNotif(2, false, Value(), "Scenery", key);
-  addKhusus(a, 1);
-  a.hitungTotalRP(false, 1);
+  giveSpecialRP(a, 1);
+}
+
+void giveSpecialRP(Application& app, uint32_t points) {
+  addKhusus(app, points);
+  app.hitungTotalRP(false, points);
 }
 
 std::string checkStarMatchesPoints(const Application& app) {

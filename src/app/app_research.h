@@ -38,6 +38,10 @@ class ResearchRules {
   Application& app_;
 };
 
+// A gain of special points: booked in `Khusus` of `totalRP` and added to
+// `RP` through the game object's hitungTotalRP.
+void giveSpecialRP(Application& app, uint32_t points);
+
 // The soak's check: `RP` equals the sum of the counters of `totalRP`, the
 // star is the one its points reach and `batasRP` is that star's target.
 // "" when all hold, else what does not.
