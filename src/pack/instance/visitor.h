@@ -407,7 +407,9 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // The liked kinds in order, reachable and affordable buildings first,
   // then any affordable one; the first found becomes the target.
   bool searchLikedFacilities(bool sound);
-  void takeFoundFacility(bool sound);
+  // The building found in `temp_destination` becomes the target: its
+  // balloon (and the sound) and the walk there.
+  void takeFoundTarget(bool sound);
   void tickTargetChecks();
   void idleChoice();
   void heldRoomChange(const std::string& kind, int change);

@@ -278,13 +278,13 @@ bool Visitor::searchLikedFacilities(bool sound) {
   for (int pass = 0; pass < 2; ++pass)
     for (const Value& e : list)
       if (cariFacility(e["jenis"].text(), true, pass == 1, true)) {
-        takeFoundFacility(sound);
+        takeFoundTarget(sound);
         return true;
       }
   return false;
 }
 
-void Visitor::takeFoundFacility(bool sound) {
+void Visitor::takeFoundTarget(bool sound) {
   Booth* b = temp_destination.booth;
   if (!b || !temp_destination) return;
   if (sound && main) main->PlaySound("blub2");
@@ -310,7 +310,7 @@ void Visitor::goFirstMove() {
     } else {
       for (const Value& e : std::as_const(tujuanList)["Facility"])
         if (cariFacility(e["jenis"].text())) {
-          takeFoundFacility(false);
+          takeFoundTarget(false);
           break;
         }
     }

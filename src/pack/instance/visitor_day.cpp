@@ -141,10 +141,7 @@ void Visitor::findDestination() {
   if (lobby_cek) {
     ifMasihInginCariRoom();
     if (!movingOut && roomCategoryTersedia_path(room_category)) {
-      Booth* room = temp_destination.booth;
-      main->PlaySound("blub2");
-      if (balon && room) balon->setBalon(room->jenis, 7);
-      newDestination(temp_destination);
+      takeFoundTarget(true);
       heldRoomChange(room_category, 1);
     }
   } else if (searchLikedFacilities(true)) {
@@ -446,7 +443,7 @@ void Visitor::tickTargetChecks() {
     return;
   }
   if (cariFacility(dest_category, true, false, true) || cariFacility(dest_category, true, true, true)) {
-    takeFoundFacility(true);
+    takeFoundTarget(true);
     return;
   }
   if (truePos && kelilingTimer == 0)
