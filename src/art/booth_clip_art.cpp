@@ -153,12 +153,18 @@ void Builder::walk(int look, Point a, Point b, int n, double scale) {
   Side side;
   bool mirror;
   facing({b.x - a.x, b.y - a.y}, side, mirror);
+  along(a, b, n, [&](int) {
+    int f = (walkStep_ / 2) % visitorframe::WALK_POSES + 1;
+    ++walkStep_;
+    return guestPicture({look, Pose::Walk, f, side, mirror, scale});
+  });
+}
+
+void Builder::along(Point a, Point b, int n, const std::function<int(int k)>& pic) {
   for (int k = 0; k < n; ++k) {
     double t = static_cast<double>(k) / n;
     Point at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-    int f = (walkStep_ / 2) % visitorframe::WALK_POSES + 1;
-    ++walkStep_;
-    add(guestPicture({look, Pose::Walk, f, side, mirror, scale}), at);
+    add(pic(k), at);
   }
 }
 

@@ -136,11 +136,9 @@ void poolClip(const std::string& name, const std::vector<int>& looks, Point cent
       // A lap there and back, swimming along the columns.
       b.label(lookLabel(look, "anim"));
       auto lap = [&](Point a, Point c, int frames, Side side, bool mirror) {
-        for (int k = 0; k < frames; ++k) {
-          double t = static_cast<double>(k) / frames;
-          GuestPic q{look, Pose::Swim, (k / 3) % visitorframe::WALK_POSES + 1, side, mirror};
-          b.add(guestPicture(q), {a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t});
-        }
+        b.along(a, c, frames, [&](int k) {
+          return guestPicture({look, Pose::Swim, (k / 3) % visitorframe::WALK_POSES + 1, side, mirror});
+        });
       };
       lap(lapA, lapB, 56, Side::Back, false);
       b.pose(s, lapB, 6, 1, visitorframe::WALK_POSES, 2);

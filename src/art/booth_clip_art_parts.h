@@ -75,6 +75,9 @@ class Builder {
   // n frames of the look walking from a to b (the first frame at a, the
   // last one step short of b), the walk cycle running on.
   void walk(int look, Point a, Point b, int n, double scale = 1);
+  // n frames moving from a to b in even steps (the first at a, the last one
+  // step short of b), frame k (0..n-1) showing pic(k).
+  void along(Point a, Point b, int n, const std::function<int(int k)>& pic);
   // n frames of one pose at a point, cycling frames first..last of the pose,
   // each held `hold` frames.
   void pose(const GuestPic& g, Point at, int n, int first = 1, int last = 1, int hold = 1);

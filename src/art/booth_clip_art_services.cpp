@@ -104,10 +104,7 @@ void medicalClips() {
       Side s;
       bool m;
       facing({e.x - a.x, e.y - a.y}, s, m);
-      for (int k = 0; k < n; ++k) {
-        double t = static_cast<double>(k) / n;
-        b.add(staffPicture(Uniform::Nurse, StaffMove::Walk, (k / 2) % 8, 8, s, m), {a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t});
-      }
+      b.along(a, e, n, [&](int k) { return staffPicture(Uniform::Nurse, StaffMove::Walk, (k / 2) % 8, 8, s, m); });
     };
     walkStaff(post, side, 30);
     for (int k = 0; k < 48; ++k)
@@ -267,9 +264,9 @@ void spaClips() {
     b.add(staffPicture(Uniform::Masseuse, StaffMove::Stand, 0, 0, Side::Back, false), post);
     b.cue(InsideCue::Stop);
     b.label("anim");
-    for (int k = 0; k < 14; ++k)
-      b.add(staffPicture(Uniform::Masseuse, StaffMove::Walk, (k / 2) % 8, 8, Side::Back, true),
-            {post.x + (work.x - post.x) * k / 14.0, post.y + (work.y - post.y) * k / 14.0});
+    b.along(post, work, 14, [](int k) {
+      return staffPicture(Uniform::Masseuse, StaffMove::Walk, (k / 2) % 8, 8, Side::Back, true);
+    });
     InsideFrame knead{staffPicture(Uniform::Masseuse, StaffMove::Reach, 0, 8, Side::Back, false), work};
     for (int k = 1; k < 8; ++k) knead.more.push_back(staffPicture(Uniform::Masseuse, StaffMove::Reach, k, 8, Side::Back, false));
     knead.hold = 3;
