@@ -49,16 +49,7 @@ void emblemFill(Painter& p, Color disc, Color fill = 0xFFFFFF, double width = 1.
 
 void star(Painter& p, double cx, double cy, double r, double inner = 0.45, int points = 5) {
   p.newPath();
-  for (int i = 0; i < points * 2; ++i) {
-    double a = -PI / 2 + i * PI / points;
-    double rr = i % 2 ? r * inner : r;
-    double px = cx + std::cos(a) * rr, py = cy + std::sin(a) * rr;
-    if (i == 0)
-      p.moveTo(px, py);
-    else
-      p.lineTo(px, py);
-  }
-  p.closePath();
+  p.polygon(starPoints(cx, cy, r, inner, points));
 }
 
 void heartPath(Painter& p, double cx, double cy, double s) {

@@ -253,4 +253,14 @@ void grassTuft(Painter& p, double x, double y, double h, Color c, int blades) {
   p.setRoundJoins(false);
 }
 
+std::vector<Point> starPoints(double cx, double cy, double r, double inner, int points) {
+  std::vector<Point> pts;
+  for (int i = 0; i < points * 2; ++i) {
+    double a = (-90 + i * (180.0 / points)) * PI / 180;
+    double rr = i % 2 ? r * inner : r;
+    pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+  }
+  return pts;
+}
+
 }  // namespace pq::art

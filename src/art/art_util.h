@@ -63,6 +63,9 @@ void uvPolygonPath(Painter& p, const std::vector<Point>& uv, Point c = CELL_CENT
 // outward by `depth` (fraction of the radius); the start angle is rotated by
 // `phase` degrees.
 void blobPath(Painter& p, double cx, double cy, double rx, double ry, int bumps, double depth, double phase = 0);
+// The corners of a star with `points` tips, the first straight up from
+// (cx, cy): tips at radius r, notches at r * inner, going clockwise.
+std::vector<Point> starPoints(double cx, double cy, double r, double inner, int points = 5);
 // A leaf from base to tip, `width` at its widest, curved sideways by `bend`
 // (fraction of its length, positive to the left of the base-to-tip line).
 void leafPath(Painter& p, Point base, Point tip, double width, double bend = 0);

@@ -278,13 +278,7 @@ void drawSpeaker(Painter& p, bool on, double size, Color c) {
 }
 
 void drawStar(Painter& p, double cx, double cy, double r, Color fill) {
-  std::vector<Point> pts;
-  for (int i = 0; i < 10; ++i) {
-    double a = (-90 + i * 36) * PI / 180;
-    double rr = i % 2 ? r * 0.45 : r;
-    pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
-  }
-  p.polygon(pts);
+  p.polygon(starPoints(cx, cy, r, 0.45));
   p.fill(fill, 1, true);
   p.stroke(shade(fill, -0.45), 1);
 }

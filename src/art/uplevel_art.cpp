@@ -11,16 +11,6 @@ namespace pq::art {
 
 namespace {
 
-std::vector<Point> starPoints(double cx, double cy, double r, double inner = 0.48) {
-  std::vector<Point> pts;
-  for (int i = 0; i < 10; ++i) {
-    double a = (-90 + i * 36) * PI / 180;
-    double rr = i % 2 ? r * inner : r;
-    pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
-  }
-  return pts;
-}
-
 // A rounded star: the corners of the polygon softened with quadratic curves.
 void roundStarPath(Painter& p, double cx, double cy, double r, double inner = 0.5) {
   std::vector<Point> pts = starPoints(cx, cy, r, inner);
