@@ -2,7 +2,6 @@
 // of the stay and the check-out, the ticks inside the room, and going back
 // to the room to rest or sleep.
 #include "app/application.h"
-#include "pack/instance/balon.h"
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/visitor.h"
 
@@ -67,10 +66,8 @@ void Visitor::backToRoom() {
   GuestRoom* room = stayRoom();
   if (!room || !main) return;
   truePos = false;
-  main->PlaySound("blub2");
-  if (balon) balon->setBalon(room->jenis, 7);
   temp_destination = targetOf(room);
-  newDestination(temp_destination);
+  takeFoundTarget(true);
 }
 
 bool Visitor::stayIdleChoice() {
