@@ -9,6 +9,7 @@
 #include "pack/map/map_object.h"
 #include "platform/web.h"
 #include "screens/hud/title_screens.h"
+#include "web_fixture.h"
 
 namespace pq::hudtest {
 namespace {
@@ -376,9 +377,18 @@ TEST(HudTopBar, NameCountersResearchBarAndSponsor) {
 
   // The sponsor button opens the sponsor's site; its caption shows on hover
   // and stays until another part of the bar is hovered.
+  {
+    // With no address set nothing opens; with one, the sponsor's site.
+    webtest::RecordingOpener opener;
+    webtest::PageAddresses unset(false);
+    g.press(g.nav1->btn_sponsor);
+    EXPECT_TRUE(opener.opened.empty());
+  }
+  webtest::RecordingOpener opener;
+  webtest::PageAddresses addresses;
   g.sound->clear();
   g.press(g.nav1->btn_sponsor);
-  EXPECT_EQ(lastOpenedUrl(), links::sponsorSite());
+  EXPECT_EQ(opener.opened, std::vector<std::string>{webtest::kSponsorSite});
   EXPECT_TRUE(has(g.sound->sounds, "click1"));
   EXPECT_TRUE(g.nav1->sponsor_teks->visible);
   g.stage.queueInput({RawInput::MouseMove, 320, 240, 0, ""});  // the map

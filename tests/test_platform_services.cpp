@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,28 +18,9 @@
 #include "platform/sound.h"
 #include "platform/synth.h"
 #include "platform/web.h"
+#include "web_fixture.h"
 
-namespace {
-
-// Sets an environment variable for the life of the guard.
-class EnvGuard {
- public:
-  EnvGuard(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-}  // namespace
+using pq::testenv::EnvGuard;
 
 TEST(RandomSource, SeededRunsRepeatAndStayInRange) {
   pq::seedRandom(42);
@@ -68,9 +50,9 @@ TEST(Web, SettingsComeFromTheEnvironment) {
   EXPECT_EQ(pq::setting("follow_url"), "");
 }
 
-TEST(Web, OnlyPlainWebAddressesAreOpened) {
-  EnvGuard headless("PALMQUAY_HEADLESS", "1");
-  pq::openUrl("https://example.org/palm?a=1");
+TEST(Web, OnlyPlainWebAddressesReachTheOpener) {
+  pq::webtest::RecordingOpener opener;
+  EXPECT_TRUE(pq::openUrl("https://example.org/palm?a=1"));
   EXPECT_EQ(pq::lastOpenedUrl(), "https://example.org/palm?a=1");
   const char* refused[] = {
       "",
@@ -86,11 +68,28 @@ TEST(Web, OnlyPlainWebAddressesAreOpened) {
       "https://example.org/\x7f",
   };
   for (const char* address : refused) {
-    pq::openUrl(address);
+    EXPECT_FALSE(pq::openUrl(address)) << address;
     EXPECT_EQ(pq::lastOpenedUrl(), "https://example.org/palm?a=1") << address;
   }
-  pq::openUrl("HTTP://Example.org");
-  EXPECT_EQ(pq::lastOpenedUrl(), "HTTP://Example.org");
+  EXPECT_TRUE(pq::openUrl("HTTP://Example.org"));
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://example.org/palm?a=1", "HTTP://Example.org"}));
+}
+
+TEST(Web, TheOpenersAnswerIsTheResult) {
+  // No opener (tests and headless runs have none): nothing launches.
+  pq::setUrlOpener({});
+  EXPECT_FALSE(pq::openUrl("https://example.org/"));
+  {
+    pq::webtest::RecordingOpener refusing(false);
+    EXPECT_FALSE(pq::openUrl("https://example.org/"));
+    EXPECT_EQ(refusing.opened.size(), 1u);
+  }
+  // An opener that throws counts as one that could not start.
+  pq::setUrlOpener([](const std::string&) -> bool { throw std::runtime_error("no display"); });
+  EXPECT_FALSE(pq::openUrl("https://example.org/"));
+  pq::setUrlOpener({});
+  // The desktop's opener refuses what openUrl refuses, without starting anything.
+  EXPECT_FALSE(pq::openWithDesktop("file:///etc/passwd"));
 }
 
 TEST(Web, PostFormSendsNothingWithoutAHost) {

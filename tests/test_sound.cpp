@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app_sound.h"
+#include "env_guard.h"
 #include "app/application.h"
 #include "art/sounds.h"
 #include "platform/sound.h"
@@ -691,26 +692,7 @@ TEST(SoundLibrary, MusicLoopsAreSeamlessAndDistinct) {
 
 // ---- With and without an audio device ----------------------------------------
 
-class EnvGuard {
- public:
-  EnvGuard(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testenv::EnvGuard;
 
 TEST(SoundDevice, WithoutAudioEverythingRunsSilently) {
   Audio::get().close();

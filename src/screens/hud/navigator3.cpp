@@ -413,13 +413,7 @@ void Navigator3::clicked(const std::string& childName, DisplayObject&) {
     if (!legend) return;
     m.PlaySound("click1");
     legend->opened();
-    Value& khusus = m.game.slot("RP_khusus");
-    if (khusus["click_legend"].num() == 0) {
-      khusus.set("click_legend", 1);
-      Value& total = m.game.slot("totalRP");
-      total.set("Khusus", total["Khusus"].num() + 1);
-      m.hitungTotalRP(false, 1);
-    }
+    m.giveFirstPoint("click_legend");
     m.CallFadeInOutMusic(false, true, m.fadeChangeMusic);
     m.IfSedangGuide();
   } else if (childName == "btn_menu") {

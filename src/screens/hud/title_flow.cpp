@@ -7,7 +7,6 @@
 #include "pack/eventku.h"
 #include "platform/stage.h"
 #include "platform/store.h"
-#include "platform/web.h"
 
 namespace pq {
 
@@ -314,10 +313,10 @@ void GameFlow::ClickMainMenu(MouseEvent& e) {
     creditD->opened();
   } else if (n == "btn_more" || n == "btn_sponsor") {
     a.PlaySound("click1");
-    openUrl(links::sponsorSite());
+    a.gotoSponsorWebsite();
   } else if (n == "btn_developer") {
     a.PlaySound("click1");
-    openUrl(links::studioSite());
+    a.gotoDeveloperWebsite();
   } else if (n == "btn_cheat" && developer_) {
     a.cheatPlus += 10000;
   }
