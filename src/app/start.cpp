@@ -20,6 +20,7 @@
 #include "platform/stage.h"
 #include "screens/hud/expand_dialog.h"
 #include "screens/hud/hud_bars.h"
+#include "screens/hud/hud_dialogs.h"
 #include "screens/hud/menu_dialog.h"
 #include "screens/hud/navigator2.h"
 #include "screens/hud/shop_dialog.h"
@@ -60,6 +61,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installManagementLists(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
+  installHudDialogs(*app, opts.developer);
   return app;
 }
 

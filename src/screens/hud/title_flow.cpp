@@ -75,7 +75,7 @@ const std::vector<std::string>& GameFlow::gameScreenOrder() {
       "autoSavedClip", "dayAnime",   "balonD",  "DB_object0", "DB_object1", "DB_object2", "DB_object3",
       "DB_object4",    "DB_object5", "DB_object6", "warningDestroy", "moneyD", "uplevelD", "expandD",
       "navigator2",    "navigator1", "navigator3", "optionD", "legendD",   "menuD",      "statD",
-      "followD",       "acvD",       "warningExitD", "creditD"};
+      "followD",       "acvD",       "warningExitD", "creditD",  "navigatorX"};
   return v;
 }
 
