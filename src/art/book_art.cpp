@@ -236,7 +236,7 @@ void drawTipsBook(Painter& p) {
 
 TextStyle tipTextStyle() {
   TextStyle s = bodyStyle(13, INK);
-  s.wrapWidth = tips::PAGE_W - 24;
+  s.wrapWidth = tips::PAGE_W - 50;  // clear of the bookmark
   return s;
 }
 

@@ -1,6 +1,5 @@
 #include "screens/hud/page_bar.h"
 
-#include <algorithm>
 #include <string>
 
 #include "art/book_art.h"
@@ -41,6 +40,9 @@ void PageBar::show(int page, int pages) {
   next->visible = page < pages;
 }
 
-int clampPage(int page, int pages) { return pages < 1 ? 1 : std::clamp(page, 1, pages); }
+int clampPage(double page, int pages) {
+  if (pages < 1 || !(page >= 1)) return 1;
+  return page >= pages ? pages : static_cast<int>(page);
+}
 
 }  // namespace pq

@@ -19,7 +19,8 @@ struct PageBar {
   void show(int page, int pages);
 };
 
-// A page number kept within 1 .. pages (1 when there are none).
-int clampPage(int page, int pages);
+// A page number kept within 1 .. pages (1 when there are none, or for a
+// number that is not one).
+int clampPage(double page, int pages);
 
 }  // namespace pq

@@ -19,7 +19,7 @@ TipsBook::TipsBook() {
 
 void TipsBook::setup() {
   addShape([](Painter& p) { art::drawTipsBook(p); }, 0, 0, "bg")->mouseEnabled = true;
-  desc_t = addText("desc_t", art::tipTextStyle(), PAGE_X + 12, PAGE_Y + 8, PAGE_W - 24, PAGE_H - 12);
+  desc_t = addText("desc_t", art::tipTextStyle(), PAGE_X + 12, PAGE_Y + 13, PAGE_W - 50, PAGE_H - 16);
   markClip = addClip(art::TipPlaceholder(), "markClip", W / 2, PAGE_Y + PAGE_H / 2 + 4);
   quiet(markClip);
   new_Tips = addClip(art::NewBadge(), "new_Tips", PAGE_X + 20, PAGE_Y + 4);
@@ -47,7 +47,7 @@ void TipsBook::resting() {
 int TipsBook::pageOf(const std::string& key) const {
   if (!main) return 1;
   // A damaged page number stays inside the book.
-  return clampPage(main->game["Tips"]["listing"][key]["_page"].i32(), _totalPage);
+  return clampPage(main->game["Tips"]["listing"][key]["_page"].num(), _totalPage);
 }
 
 void TipsBook::opened() {
