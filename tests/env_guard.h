@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace pq::testing {
+namespace pq::envtest {
 
 class EnvGuard {
  public:
@@ -31,4 +31,4 @@ class EnvGuard {
   std::optional<std::string> old_;
 };
 
-}  // namespace pq::testing
+}  // namespace pq::envtest

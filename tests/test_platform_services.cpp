@@ -21,7 +21,7 @@
 
 namespace {
 
-using pq::testing::EnvGuard;
+using pq::envtest::EnvGuard;
 
 }  // namespace
 

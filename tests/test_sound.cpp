@@ -692,7 +692,7 @@ TEST(SoundLibrary, MusicLoopsAreSeamlessAndDistinct) {
 
 // ---- With and without an audio device ----------------------------------------
 
-using pq::testing::EnvGuard;
+using pq::envtest::EnvGuard;
 
 TEST(SoundDevice, WithoutAudioEverythingRunsSilently) {
   Audio::get().close();

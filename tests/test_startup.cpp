@@ -21,7 +21,7 @@ using namespace pq;
 
 namespace {
 
-using pq::testing::EnvGuard;
+using pq::envtest::EnvGuard;
 
 void clickOn(DisplayObject& o) {
   MouseEvent e{MouseEventType::Click, 0, 0, &o, &o};
