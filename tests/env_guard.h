@@ -1,12 +1,12 @@
-// Sets (or, with null, unsets) an environment variable for the guard's life.
+// Sets an environment variable (or unsets it, for a null value) for the life
+// of the guard, and puts the old value back.
 #pragma once
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <optional>
 #include <string>
 
-namespace pq::testenv {
+namespace pq::envtest {
 
 class EnvGuard {
  public:
@@ -19,16 +19,16 @@ class EnvGuard {
   }
   ~EnvGuard() {
     if (old_)
-      ::setenv(name_.c_str(), old_->c_str(), 1);
+      ::setenv(name_, old_->c_str(), 1);
     else
-      ::unsetenv(name_.c_str());
+      ::unsetenv(name_);
   }
   EnvGuard(const EnvGuard&) = delete;
   EnvGuard& operator=(const EnvGuard&) = delete;
 
  private:
-  std::string name_;
+  const char* name_;
   std::optional<std::string> old_;
 };
 
-}  // namespace pq::testenv
+}  // namespace pq::envtest

@@ -14,13 +14,18 @@
 #include <thread>
 #include <vector>
 
+#include "env_guard.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/synth.h"
 #include "platform/web.h"
 #include "web_fixture.h"
 
-using pq::testenv::EnvGuard;
+namespace {
+
+using pq::envtest::EnvGuard;
+
+}  // namespace
 
 TEST(RandomSource, SeededRunsRepeatAndStayInRange) {
   pq::seedRandom(42);

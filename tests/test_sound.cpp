@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_sound.h"
 #include "env_guard.h"
+#include "app/app_sound.h"
 #include "app/application.h"
 #include "art/sounds.h"
 #include "platform/sound.h"
@@ -692,7 +692,7 @@ TEST(SoundLibrary, MusicLoopsAreSeamlessAndDistinct) {
 
 // ---- With and without an audio device ----------------------------------------
 
-using testenv::EnvGuard;
+using pq::envtest::EnvGuard;
 
 TEST(SoundDevice, WithoutAudioEverythingRunsSilently) {
   Audio::get().close();

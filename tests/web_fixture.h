@@ -11,7 +11,7 @@
 
 namespace pq::webtest {
 
-using testenv::EnvGuard;
+using envtest::EnvGuard;
 
 // The addresses the tests use.
 inline constexpr const char* kSponsorSite = "https://sponsor.example.org/";
