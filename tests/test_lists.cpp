@@ -151,10 +151,11 @@ TEST_F(ListGame, UpgradeAndDemolitionFromRoomRowsTestTheBadgeAfterwards) {
   // The badge of an upgradable room is tested once it is gone.
   Booth& last = *cs[3];
   last.expPoint = last.expMax;
+  const std::string lastName = last.name;  // the building is freed by its demolition
   room->catchData();
   topBar->calls.clear();
   click(*room, room->row(3)->btn_destroy);
-  EXPECT_FALSE(m->booths.has(last.name));
+  EXPECT_FALSE(m->booths.has(lastName));
   EXPECT_EQ(topBar->calls, std::vector<std::string>{"badge Room"});
   EXPECT_EQ(room->page_t->text(), "1/1");
   EXPECT_EQ(shownRows(*room, room->rows()), 3);
