@@ -26,6 +26,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/detail_frame.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
 #include "screens/panels/warning_destroy.h"
@@ -54,6 +55,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installMenuDialogs(*app);
   installShopDialog(*app);
   installExpandDialog(*app);
+  installDetailPanels(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
   installMoneyNotice(*app);
