@@ -27,6 +27,7 @@
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
 #include "screens/panels/detail_frame.h"
+#include "screens/panels/lists.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
 #include "screens/panels/warning_destroy.h"
@@ -58,6 +59,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installDetailPanels(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
+  installManagementLists(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
   return app;
