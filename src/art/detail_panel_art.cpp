@@ -329,20 +329,20 @@ void drawListStrip(Painter& p) {
 
 void drawListEdge(Painter& p) {
   const double w = DB5_W, h = LIST_EDGE_H;
-  // Shadow, the wooden lower rim and the paper meeting it.
+  // Shadow, the wooden lower rim, and the paper running into it from above.
   p.roundRect(5, 4, w, h, 12);
   p.fill(SHADOW, 0.2);
-  p.roundRect(0, -8, w, h + 8, 12);
-  p.fillLinear({0, -8}, {0, h}, {{0, FRAME}, {1, shade(FRAME, -0.12)}}, true);
+  p.roundRect(0, -14, w, h + 14, 12);
+  p.fillLinear({0, -14}, {0, h}, {{0, FRAME}, {1, shade(FRAME, -0.12)}}, true);
   p.stroke(FRAME_EDGE, 2.2);
-  p.roundRect(9, -10, w - 18, 10, 4);
-  p.fill(shade(PANEL, -0.04), 1, true);
-  p.rect(9, -10, w - 18, 4);
+  p.rect(9, -14, w - 18, 14);
   p.fill(shade(PANEL, -0.04), 1);
-  p.moveTo(9.5, -10);
-  p.lineTo(9.5, -2);
-  p.moveTo(w - 9.5, -10);
-  p.lineTo(w - 9.5, -2);
+  p.moveTo(9.5, -14);
+  p.lineTo(9.5, 0);
+  p.moveTo(w - 9.5, -14);
+  p.lineTo(w - 9.5, 0);
+  p.moveTo(9.5, 0.5);
+  p.lineTo(w - 9.5, 0.5);
   p.stroke(FRAME_EDGE, 1);
 }
 

@@ -16,7 +16,7 @@ namespace pq::art {
 
 // Panel sizes.
 constexpr double DB0_W = 214, DB0_H = 160;  // under construction
-constexpr double DB1_W = 230, DB1_H = 282;  // room, facility, lobby
+constexpr double DB1_W = 246, DB1_H = 282;  // room, facility, lobby
 constexpr double DB2_W = 214, DB2_H = 196;  // tile or plant
 constexpr double DB3_W = 214, DB3_H = 216;  // janitor
 constexpr double DB4_W = 230, DB4_H = 262;  // guest

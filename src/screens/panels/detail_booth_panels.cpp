@@ -21,6 +21,13 @@ TextStyle valueStyle(double size = 11) { return numberStyle(size, 0x4A3520); }
 
 TextStyle descStyle(double size = 10.5) { return bodyStyle(size, 0x5A3D22); }
 
+// The opening hours on one line.
+TextStyle hoursStyle() {
+  TextStyle s = valueStyle(9);
+  s.wrapWidth = 400;
+  return s;
+}
+
 }  // namespace
 
 // ---- Texts ------------------------------------------------------------------------
@@ -104,10 +111,10 @@ void BoothPanel::setup() {
   picture(DestroyBoothIcons(), "icon_booth", 58, 81);
   addStars(40, 127, 18, 7);
   text("level_t", titleStyle(15, 0x6A4420), 108, 46, 110, 20);
-  text("opened_t", valueStyle(10), 150, 68, 72, 14);
-  text("used_t", valueStyle(), 150, 85, 72, 14);
-  text("price_t", valueStyle(), 150, 102, 72, 14);
-  text("salary_t", valueStyle(), 150, 119, 72, 14);
+  text("opened_t", hoursStyle(), 148, 69, 92, 14);
+  text("used_t", valueStyle(), 148, 85, 92, 14);
+  text("price_t", valueStyle(), 148, 102, 92, 14);
+  text("salary_t", valueStyle(), 148, 119, 92, 14);
   addShape(
       [this](Painter& p) {
         Booth* b = shown_.as<Booth>();
@@ -119,7 +126,7 @@ void BoothPanel::setup() {
   // The room's check-in tag.
   auto tag = std::make_shared<Sprite>();
   tag->name = "checkIn";
-  tag->x = 160;
+  tag->x = 172;
   tag->y = 144;
   tag->mouseEnabled = tag->mouseChildren = false;
   auto tagArt = std::make_shared<Shape>([](Painter& p) {
@@ -139,8 +146,8 @@ void BoothPanel::setup() {
   tag->addChild(day);
   addChild(tag);
   text("desc_t", descStyle(), 20, 175, DB1_W - 40, 58);
-  addButton("btn_upgrade", "UPGRADE", 18, 242, 96, 28, Tone::Good, 14);
-  addButton("btn_destroy", "DESTROY", 122, 242, 90, 28, Tone::Bad, 14);
+  addButton("btn_upgrade", "UPGRADE", 20, 242, 100, 28, Tone::Good, 14);
+  addButton("btn_destroy", "DESTROY", 128, 242, 98, 28, Tone::Bad, 14);
 }
 
 bool BoothPanel::shows(MapObject& ob) const {
@@ -221,7 +228,7 @@ StandPanel::StandPanel() : DetailPanel("DB_object6", StandPanelArt(), 625, 380) 
 void StandPanel::setup() {
   addTitleAndClose(DB6_W);
   picture(DestroyBoothIcons(), "icon_booth", 58, 86);
-  text("opened_t", valueStyle(10), 108, 62, 100, 16);
+  text("opened_t", hoursStyle(), 108, 64, 100, 16);
   text("used_t", valueStyle(12), 108, 96, 100, 16);
   text("desc_t", descStyle(10), 20, 129, DB6_W - 40, 42);
   addButton("btn_rotate", "ROTATE", 18, 178, 84, 28, Tone::Sea, 14);

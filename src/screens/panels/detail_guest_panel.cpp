@@ -45,8 +45,8 @@ void GuestPanel::setup() {
   picture(MoodFaceClip(), "mood", 122, 70, 1.8);
   text("money_t", titleStyle(14, shade(GOOD, -0.1)), 150, 60, 72, 18);
   picture(SmallBoothPictures(), "bookedRoom", 126, 116);
-  TextStyle ci = numberStyle(9, 0x6A4A2A);
-  text("checkIn_t", ci, 146, 104, 78, 28);
+  TextStyle ci = numberStyle(8.5, 0x6A4A2A);
+  text("checkIn_t", ci, 144, 110, 84, 14);
   picture(SmallBoothPictures(), "activityRoom", 44, 190);
   text("likes_t", bodyStyle(10, 0x4A3520), 90, 168, DB4_W - 104, 78);
 }

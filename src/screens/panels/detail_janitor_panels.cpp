@@ -105,17 +105,17 @@ void JanitorRoomPanel::setup() {
   strip->y = LIST_Y;
   strip->mouseEnabled = false;
   addChild(strip);
+  addShape([](Painter& p) { drawListEdge(p); }, 0, LIST_Y, "part2");
+  addShape([](Painter& p) { drawDownMark(p); }, DB5_W / 2, LIST_Y + 6, "_down");
   for (int i = 0; i < 3; ++i) {
-    jan_[static_cast<size_t>(i)] = std::make_shared<JanitorRow>("jan" + std::to_string(i + 1));
-    addJan_[static_cast<size_t>(i)] = std::make_shared<HireRow>("addJan" + std::to_string(i + 1));
+    jan_[static_cast<size_t>(i)] = std::make_shared<RoomJanitorRow>("jan" + std::to_string(i + 1));
+    addJan_[static_cast<size_t>(i)] = std::make_shared<RoomHireRow>("addJan" + std::to_string(i + 1));
     for (DisplayObject* r : {static_cast<DisplayObject*>(jan_[static_cast<size_t>(i)].get()),
                              static_cast<DisplayObject*>(addJan_[static_cast<size_t>(i)].get())})
       r->x = (DB5_W - JAN_ROW_W) / 2;
     addChild(jan_[static_cast<size_t>(i)]);
     addChild(addJan_[static_cast<size_t>(i)]);
   }
-  addShape([](Painter& p) { drawListEdge(p); }, 0, LIST_Y, "part2");
-  addShape([](Painter& p) { drawDownMark(p); }, DB5_W / 2, LIST_Y + 6, "_down");
 
   addTitleAndClose(DB5_W);
   picture(DestroyBoothIcons(), "icon_booth", 58, 81);
@@ -242,12 +242,12 @@ void JanitorRoomPanel::addJanitor() {
   if (r && r->addJanitorExt(true)) updateData();
 }
 
-void JanitorRoomPanel::acceptFire(JanitorRow& row) {
+void JanitorRoomPanel::acceptFire(RoomJanitorRow& row) {
   if (Janitor* j = row.janitor()) j->destroy();
   updateData();
 }
 
-void JanitorRoomPanel::acceptPromote(JanitorRow& row) {
+void JanitorRoomPanel::acceptPromote(RoomJanitorRow& row) {
   Janitor* j = row.janitor();
   if (!j || !j->promote()) return;
   row.updateData();
@@ -295,20 +295,20 @@ void JanitorRoomPanel::clicked(const std::string& n, DisplayObject& target) {
     playSound("click2");
     callHideList();
   } else if (n == "btn_janitor") {
-    if (hireRowOf(&target)) addJanitor();
+    if (roomHireRowOf(&target)) addJanitor();
   } else if (n == "btn_fire") {
-    if (JanitorRow* row = janitorRowOf(&target)) {
+    if (RoomJanitorRow* row = roomJanitorRowOf(&target)) {
       playSound("fired");
       acceptFire(*row);
     }
   } else if (n == "btn_promote") {
-    if (JanitorRow* row = janitorRowOf(&target)) acceptPromote(*row);
+    if (RoomJanitorRow* row = roomJanitorRowOf(&target)) acceptPromote(*row);
   }
 }
 
 void JanitorRoomPanel::hovered(const std::string& n, DisplayObject* target) {
   if (!main) return;
-  JanitorRow* row = target ? janitorRowOf(target) : nullptr;
+  RoomJanitorRow* row = target ? roomJanitorRowOf(target) : nullptr;
   Janitor* j = row ? row->janitor() : nullptr;
   if (j && n == "btn_promote")
     main->balonD->isi(dollars(j->up_price));

@@ -47,16 +47,16 @@ class JanitorRoomPanel : public DetailPanel {
   void callHideList();
   void isi(bool show);
   void addJanitor();
-  void acceptFire(JanitorRow& row);
-  void acceptPromote(JanitorRow& row);
+  void acceptFire(RoomJanitorRow& row);
+  void acceptPromote(RoomJanitorRow& row);
   void acceptUpgrade();
   void acceptDestroy();
   void acceptRotate();
 
   // The janitor list is folded; kept from one opening to the next.
   bool hideList = true;
-  JanitorRow& jan(int i) { return *jan_[static_cast<size_t>(i)]; }
-  HireRow& addJan(int i) { return *addJan_[static_cast<size_t>(i)]; }
+  RoomJanitorRow& jan(int i) { return *jan_[static_cast<size_t>(i)]; }
+  RoomHireRow& addJan(int i) { return *addJan_[static_cast<size_t>(i)]; }
 
   static constexpr double LIST_Y = 205;
 
@@ -70,8 +70,8 @@ class JanitorRoomPanel : public DetailPanel {
 
  private:
   void layList(double height);
-  std::array<std::shared_ptr<JanitorRow>, 3> jan_;
-  std::array<std::shared_ptr<HireRow>, 3> addJan_;
+  std::array<std::shared_ptr<RoomJanitorRow>, 3> jan_;
+  std::array<std::shared_ptr<RoomHireRow>, 3> addJan_;
 };
 
 }  // namespace pq

@@ -54,7 +54,7 @@ std::string janitorStaminaText(const Janitor& j) {
 
 // ---- Janitor row ------------------------------------------------------------------
 
-JanitorRow::JanitorRow(const std::string& instanceName) {
+RoomJanitorRow::RoomJanitorRow(const std::string& instanceName) {
   name = instanceName;
   mouseEnabled = false;
   addChild(std::make_shared<Shape>([](Painter& p) { drawJanitorRow(p); }));
@@ -80,20 +80,20 @@ JanitorRow::JanitorRow(const std::string& instanceName) {
   visible = false;
 }
 
-void JanitorRow::init() {
+void RoomJanitorRow::init() {
   objek.reset();
   descOn.clear();
   visible = false;
 }
 
-void JanitorRow::isi(Janitor* janitor, uint32_t slot) {
+void RoomJanitorRow::isi(Janitor* janitor, uint32_t slot) {
   nom = slot;
   objek.set(janitor);
   updateData();
   visible = true;
 }
 
-void JanitorRow::updateData() {
+void RoomJanitorRow::updateData() {
   Janitor* j = janitor();
   if (!j) return;
   setPartEnabled(getChildByName("btn_fire"), j->canDestroy);
@@ -105,18 +105,18 @@ void JanitorRow::updateData() {
   showStars(*this, j->level_);
 }
 
-Janitor* JanitorRow::janitor() const { return objek.as<Janitor>(); }
+Janitor* RoomJanitorRow::janitor() const { return objek.as<Janitor>(); }
 
-void JanitorRow::hiding() { visible = false; }
+void RoomJanitorRow::hiding() { visible = false; }
 
-void JanitorRow::removingAll() {
+void RoomJanitorRow::removingAll() {
   objek.reset();
   visible = false;
 }
 
 // ---- Hiring row -------------------------------------------------------------------
 
-HireRow::HireRow(const std::string& instanceName) {
+RoomHireRow::RoomHireRow(const std::string& instanceName) {
   name = instanceName;
   mouseEnabled = false;
   addChild(std::make_shared<Shape>([](Painter& p) { drawHireRow(p); }));
@@ -128,28 +128,28 @@ HireRow::HireRow(const std::string& instanceName) {
   visible = false;
 }
 
-void HireRow::init() { visible = false; }
+void RoomHireRow::init() { visible = false; }
 
-void HireRow::isi(const JanitorRoom& room, uint32_t slot, uint32_t count) {
+void RoomHireRow::isi(const JanitorRoom& room, uint32_t slot, uint32_t count) {
   _data = slot;
   updateData(room);
   setAutoEnabled(slot == count);
   visible = true;
 }
 
-void HireRow::updateData(const JanitorRoom& room) {
+void RoomHireRow::updateData(const JanitorRoom& room) {
   dynamic_cast<TextField*>(getChildByName("price_t"))
       ->setText("Add more janitor: " + dollars(room.levelValue("hire_price", _data + 1)));
 }
 
-void HireRow::setAutoEnabled(bool on) {
+void RoomHireRow::setAutoEnabled(bool on) {
   alpha = on ? 1 : 0.5;
   setPartEnabled(getChildByName("btn_janitor"), on, 0.5);
 }
 
-void HireRow::hiding() { visible = false; }
+void RoomHireRow::hiding() { visible = false; }
 
-JanitorRow* janitorRowOf(DisplayObject* child) { return rowOf<JanitorRow>(child); }
-HireRow* hireRowOf(DisplayObject* child) { return rowOf<HireRow>(child); }
+RoomJanitorRow* roomJanitorRowOf(DisplayObject* child) { return rowOf<RoomJanitorRow>(child); }
+RoomHireRow* roomHireRowOf(DisplayObject* child) { return rowOf<RoomHireRow>(child); }
 
 }  // namespace pq

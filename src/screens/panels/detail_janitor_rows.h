@@ -20,9 +20,9 @@ class JanitorRoom;
 // The stamina text of a janitor row's tooltip.
 std::string janitorStaminaText(const Janitor& j);
 
-class JanitorRow : public Sprite {
+class RoomJanitorRow : public Sprite {
  public:
-  explicit JanitorRow(const std::string& instanceName);
+  explicit RoomJanitorRow(const std::string& instanceName);
   void init();
   // Fills the row with the janitor of a slot and shows it.
   void isi(Janitor* janitor, uint32_t slot);
@@ -39,9 +39,9 @@ class JanitorRow : public Sprite {
   double barW_ = 0;
 };
 
-class HireRow : public Sprite {
+class RoomHireRow : public Sprite {
  public:
-  explicit HireRow(const std::string& instanceName);
+  explicit RoomHireRow(const std::string& instanceName);
   void init();
   // Fills the row for a slot of a room holding `count` janitors: only the
   // next free slot can be hired; later ones are dimmed.
@@ -54,7 +54,7 @@ class HireRow : public Sprite {
 };
 
 // The row a child of a list belongs to (null for none).
-JanitorRow* janitorRowOf(DisplayObject* child);
-HireRow* hireRowOf(DisplayObject* child);
+RoomJanitorRow* roomJanitorRowOf(DisplayObject* child);
+RoomHireRow* roomHireRowOf(DisplayObject* child);
 
 }  // namespace pq
