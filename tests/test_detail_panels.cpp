@@ -111,9 +111,13 @@ TEST_P(BoothTexts, PriceAndDescription) {
   levelTo(b, c.level);
   app().money = c.money;
   click(b);
-  if (*c.price) EXPECT_EQ(text(db1(), "price_t"), c.price);
+  if (*c.price) {
+    EXPECT_EQ(text(db1(), "price_t"), c.price);
+  }
   EXPECT_EQ(text(db1(), "level_t"), "LEVEL. " + std::to_string(c.level));
-  if (*c.desc) EXPECT_EQ(text(db1(), "desc_t"), c.desc);
+  if (*c.desc) {
+    EXPECT_EQ(text(db1(), "desc_t"), c.desc);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,12 +302,15 @@ TEST_P(RoomList, RowsByLevelAndCount) {
   EXPECT_EQ(hirable, c.hirable);
   EXPECT_EQ(text(p, "janitor_t"),
             "JANITOR(S) : " + std::to_string(c.janitors) + "/" + std::to_string(c.level));
-  for (int i = 0; i < 3; ++i)
-    if (p.addJan(i).visible)
-      EXPECT_EQ(dynamic_cast<TextField*>(p.addJan(i).getChildByName("price_t"))->text(),
-                "Add more janitor: $" + std::to_string(std::vector<int>{150, 210, 250}[static_cast<size_t>(i)]));
+  for (int i = 0; i < 3; ++i) {
+    if (!p.addJan(i).visible) continue;
+    EXPECT_EQ(dynamic_cast<TextField*>(p.addJan(i).getChildByName("price_t"))->text(),
+              "Add more janitor: $" + std::to_string(std::vector<int>{150, 210, 250}[static_cast<size_t>(i)]));
+  }
   EXPECT_EQ(p.textNamed("upgrade_t")->visible, c.level < 3);
-  if (c.level == 3) EXPECT_EQ(text(p, "desc_t"), "Upgrade is MAX.");
+  if (c.level == 3) {
+    EXPECT_EQ(text(p, "desc_t"), "Upgrade is MAX.");
+  }
   EXPECT_EQ(enabled(p, "btn_upgrade"), c.level < 3);
   // The list stays inside the play area.
   EXPECT_LE(p.y + p.height(), 400.0 + 1e-9);
