@@ -24,7 +24,7 @@ constexpr double ROWS_W = LIST_W - 44;         // the width of the row area
 constexpr double ROWS_H = 276;                 // its height
 constexpr double TABS_Y = -LIST_H / 2 + 24;    // the tabs' top
 constexpr double TAB_W = 118, TAB_H = 30;
-constexpr double PAGER_Y = LIST_H / 2 - 30;    // the page bar's middle
+constexpr double PAGER_Y = LIST_H / 2 - 17;    // the page bar's middle
 
 // A tab: frame 1 wood (not selected), frame 2 paper (selected); its top-left
 // corner at the origin, TAB_W by TAB_H.

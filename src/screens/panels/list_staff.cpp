@@ -94,7 +94,7 @@ JanitorRow::JanitorRow(const std::string& instanceName) : ListRow(instanceName, 
   addChild(bar);
   TextStyle price = art::numberStyle(10.5, 0x2E6A2E);
   price.bold = true;
-  promote_t = lr::text(*this, "promote_t", price, 366, 9, 90, 16);
+  promote_t = lr::text(*this, "promote_t", price, 344, 9, 92, 16);
   btn_promote = lr::button(*this, "btn_promote", art::Tone::Good, [](Painter& p) { drawUpgradeIcon(p, 13); }, 440,
                            3, 32, 26);
   btn_fire = lr::button(*this, "btn_fire", art::Tone::Bad, [](Painter& p) { drawFireIcon(p, 13); }, 478, 3, 32, 26);
