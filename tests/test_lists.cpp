@@ -324,3 +324,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, Jumps, ::testing::ValuesIn(kJumps), [](const aut
 
 }  // namespace
 }  // namespace pq::liststest
+
+namespace pq::liststest {
+namespace {
+
+TEST_F(ListGame, ThePointerOverARowsPictureFramesTheRow) {
+  cottage();
+  cottage();
+  open(*room);
+  BoothRow* row = room->row(1);
+  const Point p = row->pic->localToGlobal({0, 0});
+  DisplayObject* hit = w->stage.hitObject(p.x, p.y);
+  EXPECT_EQ(hit ? hit->name : "none", "btn") << "the picture's go-to button takes the pointer";
+  w->stage.queueInput({RawInput::MouseMove, p.x, p.y, 0, ""});
+  w->frame();
+  EXPECT_TRUE(room->box_over->visible);
+  EXPECT_EQ(room->box_over->x, row->x + 2);
+  EXPECT_EQ(room->box_over->y, row->y);
+  // Over the name the frame goes.
+  const Point q = row->name_t->localToGlobal({4, 4});
+  w->stage.queueInput({RawInput::MouseMove, q.x, q.y, 0, ""});
+  w->frame();
+  EXPECT_FALSE(room->box_over->visible);
+}
+
+}  // namespace
+}  // namespace pq::liststest
