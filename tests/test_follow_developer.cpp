@@ -228,6 +228,27 @@ TEST(DeveloperPanel, TypedFieldsTakeDigitsOnlyAndKeepTheShortcutsOut) {
   EXPECT_EQ(g.app->onGeneralAlpha, hidden);  // Q did not hide the buildings
 }
 
+TEST(DeveloperPanel, TheTitleMenusMoneyCannotWrapTheMoney) {
+  titletest::TitleGame g(true);
+  Application& a = *g.app;
+  struct Case {
+    int32_t money;
+    uint32_t cheat, add;
+    uint32_t cheatAfter;
+    int32_t start;
+  };
+  for (Case c : {Case{100, 0, 10000, 10000, 10100}, Case{-500, 0, 10000, 10000, 9500},
+                 Case{INT32_MAX - 5, 0, 10000, 10000, INT32_MAX},
+                 Case{10000, 4294967290u, 10000, INT32_MAX, INT32_MAX}}) {
+    SCOPED_TRACE(c.money);
+    a.money = c.money;
+    a.cheatPlus = c.cheat;
+    a.addCheatPlus(c.add);
+    EXPECT_EQ(a.cheatPlus, c.cheatAfter);
+    EXPECT_EQ(a.moneyWithCheat(), c.start);
+  }
+}
+
 TEST(DeveloperPanel, ClearWipesTheStoredGameOnlyAndSaveStoresTheDay) {
   FollowGame g(true);
   auto* panel = dynamic_cast<NavigatorX*>(g.app->navigatorX.get());

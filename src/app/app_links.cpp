@@ -1,4 +1,6 @@
 // Outside pages, the follow bonus and the developer panel's buttons.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -100,6 +102,14 @@ int Application::cellNumber(const std::string& typed, uint32_t limit) {
     n = n * 10 + (ch - '0');
   }
   return static_cast<uint32_t>(n) < limit ? n : -1;
+}
+
+void Application::addCheatPlus(uint32_t amount) {
+  cheatPlus = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{cheatPlus} + amount, INT32_MAX));
+}
+
+int32_t Application::moneyWithCheat() const {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{money} + cheatPlus, INT32_MAX));
 }
 
 void Application::overNavigatorX() {

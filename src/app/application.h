@@ -388,6 +388,10 @@ class Application : public Clip {
   void overNavigatorX();
   // Wipes the stored game only: the running game goes on as it is.
   void ClearStoredData();
+  // The title menu's developer money (`cheatPlus`) and the money with it
+  // added when the game screen starts; neither goes past the money's range.
+  void addCheatPlus(uint32_t amount);
+  int32_t moneyWithCheat() const;
   // A typed cell number: one or two digits below the limit, else -1.
   static int cellNumber(const std::string& typed, uint32_t limit);
 

@@ -318,7 +318,7 @@ void GameFlow::ClickMainMenu(MouseEvent& e) {
     a.PlaySound("click1");
     a.gotoDeveloperWebsite();
   } else if (n == "btn_cheat" && developer_) {
-    a.cheatPlus += 10000;
+    a.addCheatPlus(10000);
   }
 }
 
@@ -380,7 +380,7 @@ void GameFlow::CallProgram() {
   a.opening_anime = !a.endTutorial;
   a.opening_ending = a.endTutorial;
   a.sedangGuide = a.animeDay = a.ismainloop = a.endrecording = a.useTileTutorial = a.belum_event = false;
-  a.setMoney(a.money + static_cast<int32_t>(a.cheatPlus));
+  a.setMoney(a.moneyWithCheat());
 
   if (a.mousing) {
     a.mousing->x = a.mousing->y = -50;
