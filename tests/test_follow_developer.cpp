@@ -217,6 +217,10 @@ TEST(DeveloperPanel, TypedFieldsTakeDigitsOnlyAndKeepTheShortcutsOut) {
   auto* panel = dynamic_cast<NavigatorX*>(g.app->navigatorX.get());
   ASSERT_NE(panel, nullptr);
   TextField* row = panel->field("pos1_t");
+  // Folded at first; its tab unfolds it.
+  EXPECT_FALSE(panel->unfolded());
+  g.press(panel->getChildByName("btn_devTab"));
+  ASSERT_TRUE(panel->unfolded());
   g.press(row);
   ASSERT_TRUE(row->focused());
   bool hidden = g.app->onGeneralAlpha;

@@ -1,6 +1,7 @@
 #include "screens/hud/navigator_x.h"
 
 #include "app/application.h"
+#include "art/hud_art.h"
 #include "art/ui_art.h"
 #include "pack/eventku.h"
 
@@ -77,9 +78,30 @@ void NavigatorX::setup() {
     addChild(t);
   }
   addButton("sampahBtn", "TRASH", 92, by, PANEL_W - 104, 24, Tone::Accent, 12);
+  // All of it folds away behind a small tab at the corner, so that the map
+  // under it stays free while the panel is not wanted.
+  auto body = std::make_shared<Sprite>();
+  body->name = "body";
+  while (numChildren() > 0) {
+    DisplayPtr c = removeChild(getChildAt(0));
+    body->addChild(c);
+  }
+  body->visible = false;
+  body_ = body.get();
+  addChild(body);
+  ButtonStyle st;
+  st.round = true;
+  st.tone = Tone::Wood;
+  st.icon = [](Painter& p) { drawCogIcon(p, 13); };
+  auto tab = std::make_shared<Button>("btn_devTab", "", 24, 24, st);
+  tab->x = PANEL_W - 12;
+  tab->y = 12;
+  addChild(tab);
 }
 
-TextField* NavigatorX::field(const std::string& n) const { return dynamic_cast<TextField*>(getChildByName(n)); }
+TextField* NavigatorX::field(const std::string& n) const {
+  return dynamic_cast<TextField*>(body_ ? body_->getChildByName(n) : nullptr);
+}
 
 void NavigatorX::init(Application& m, bool flag) {
   ScreenClip::init(m, flag);
@@ -92,7 +114,8 @@ void NavigatorX::init(Application& m, bool flag) {
 
 void NavigatorX::removingAll() {
   if (main) main->events.offAll(this);
-  for (const char* f : {"pos1_t", "pos2_t"}) field(f)->setText("");
+  for (const char* f : {"pos1_t", "pos2_t"})
+    if (TextField* t = field(f)) t->setText("");
   ScreenClip::removingAll();
 }
 
@@ -102,6 +125,10 @@ void NavigatorX::setText(const std::string& f, const std::string& text) {
 }
 
 void NavigatorX::clicked(const std::string& n, DisplayObject&) {
+  if (n == "btn_devTab") {
+    body_->visible = !body_->visible;
+    return;
+  }
   // The buttons work once play has started.
   if (!main || !main->opening_ending || !main->MapSprite) return;
   main->clickNavigatorX(n, field("pos1_t")->text(), field("pos2_t")->text());

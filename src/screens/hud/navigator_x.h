@@ -1,5 +1,6 @@
 // The developer panel `navigatorX`, on the game screen of developer runs
-// only (--developer): read-outs the game object keeps up to date (`size_t`,
+// only (--developer), folded behind its corner tab until that is clicked:
+// read-outs the game object keeps up to date (`size_t`,
 // `mouse_t`, `visitorpop_t`, `mapsprite_t`) and buttons that place road
 // tiles, save or wipe the stored game, send the guests to check out and
 // drop trash on the cell typed in `pos1_t` (row) and `pos2_t` (column).
@@ -24,12 +25,17 @@ class NavigatorX : public PanelClip<NavigatorXApi> {
   void removingAll() override;
   void setText(const std::string& field, const std::string& text) override;
   TextField* field(const std::string& name) const;
+  // The panel unfolded (its tab `btn_devTab` folds and unfolds it).
+  bool unfolded() const { return body_ && body_->visible; }
 
  protected:
   void setup() override;
   void resting() override {}
   void clicked(const std::string& n, DisplayObject& target) override;
   void hovered(const std::string& n, DisplayObject* target) override;
+
+ private:
+  Sprite* body_ = nullptr;
 };
 
 // Puts the panel on the game object (once) as its `navigatorX`.
