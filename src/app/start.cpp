@@ -153,7 +153,10 @@ MainTimeline::MainTimeline(RunOptions opts, Stage& stage) : Clip(mainKind()), op
   });
 }
 
-MainTimeline::~MainTimeline() { stage_.removeFrameHandler(this); }
+MainTimeline::~MainTimeline() {
+  // Torn down with the stage itself: its handlers go with it.
+  if (Stage::isLive(&stage_)) stage_.removeFrameHandler(this);
+}
 
 void MainTimeline::startupStep() {
   if (done_ < work_.size()) {
