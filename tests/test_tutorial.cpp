@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_sound.h"
 #include "app/app_tutorial.h"
 #include "app/application.h"
 #include "app/start.h"
@@ -422,6 +423,36 @@ TEST(OpeningAnimation, PlaysItsSoundsShowsItsButtonAndHandsOverBeforeLeaving) {
   EXPECT_FALSE(g.app->opening_anime);
   EXPECT_EQ(op->parent(), nullptr) << "gone after handing over";
   EXPECT_NE(g.app->GuideD, nullptr) << "the tutorial follows";
+}
+
+// ---- Music by the moment ----------------------------------------------------------
+
+// The music a game plays, as the sound service asks the player for it.
+struct MusicLog : SoundOutput {
+  std::vector<std::string> tracks;
+  int next = 1;
+  int play(const std::string& name, double, int, std::function<void()>) override {
+    if (name.rfind("BGMusic", 0) == 0 && (tracks.empty() || tracks.back() != name)) tracks.push_back(name);
+    return next++;
+  }
+  void setVolume(int, double) override {}
+  void stop(int) override {}
+};
+
+TEST(TutorialMusic, TheTitleTheOpeningTheTutorialAndTheDayEachHaveTheirTrack) {
+  TutorialGame g(true);
+  auto log = std::make_shared<MusicLog>();
+  installSound(*g.app, log);
+  g.newGame();
+  ASSERT_NE(g.dialog(), nullptr);
+  g.step(120);
+  EXPECT_EQ(log->tracks, (std::vector<std::string>{"BGMusic1", "BGMusic4", "BGMusic5"}));
+  EXPECT_EQ(g.app->jenisMusic, 5u);
+  EXPECT_TRUE(g.app->sedangGuide);
+  g.click("btn_skip");
+  g.step(200);
+  EXPECT_EQ(log->tracks.back(), "BGMusic2") << "the day's track once the tutorial is over";
+  EXPECT_FALSE(g.app->sedangGuide);
 }
 
 }  // namespace
