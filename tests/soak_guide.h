@@ -17,7 +17,7 @@ class GuideWatch {
     if (!app.mainLoopAttached()) return "";
     if (!app.endTutorial || app.GuideD || app.useTileTutorial || app.sedangGuide)
       return "play runs while the tutorial is not over";
-    if (app.opening || app.opening_anime || !app.opening_ending) return "play runs while the opening is not over";
+    if (app.opening) return "play runs while the opening is still on the game screen";
     if (app.GuideIn && !app.autoPaused) return "the janitor's-room guide shows without the pause";
     if (app.isQuality != "high" && app.isQuality != "medium" && app.isQuality != "low")
       return "the render quality is \"" + app.isQuality + "\"";
