@@ -33,6 +33,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/detail_frame.h"
 #include "screens/panels/lists.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
@@ -69,6 +70,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   installMenuDialogs(*app);
   installShopDialog(*app);
   installExpandDialog(*app);
+  installDetailPanels(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
   installManagementLists(*app);
