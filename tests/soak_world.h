@@ -1,7 +1,8 @@
 // A seeded soak: a small resort played headless at the fastest speed on the
 // real clock, with random player actions (build, pave, plant, demolish,
 // upgrade, hire, speed, save and reload mid-day, the management lists'
-// operations, soak_lists.h), and the resort's
+// operations, soak_lists.h, the detail panels' buttons, soak_panels.h), and
+// the resort's
 // invariants checked after every tick. The first broken invariant stops
 // the run with the day, tick, seed and what failed.
 #pragma once
@@ -24,6 +25,7 @@
 #include "soak_guide.h"
 #include "soak_hud.h"
 #include "soak_lists.h"
+#include "soak_panels.h"
 #include "soak_progress.h"
 #include "visitor_fixture.h"
 
@@ -71,6 +73,7 @@ class Soak {
     w_->start(1);
     progress_.entered(app(), true);
     lists_.entered(app());
+    panels_.entered(app());
     dayStartMoney_ = app().money;
     app().alwaysShowReport = false;
     // Crossings are paved once, as the placement allows.
@@ -240,6 +243,8 @@ class Soak {
       buyUpgrade();
     } else if (r < 110) {
       useList();
+    } else if (r < 125 && spare) {
+      usePanel();
     } else {
       name("wait");
     }
@@ -252,6 +257,20 @@ class Soak {
     const std::string what = lists_.act(app(), rng_, broken);
     name(what.empty() ? "list look" : what);
     if (!broken.empty()) return fail(broken);
+    afterPanels();
+  }
+  // One click on the map and a press in the panel it opened.
+  void usePanel() {
+    std::string broken;
+    const std::string what = panels_.act(app(), map(), rng_, broken);
+    name(what.empty() ? "panel look" : what);
+    if (!broken.empty()) return fail(broken);
+    if (std::string s = panels_.check(app()); !s.empty()) return fail(s);
+    afterPanels();
+  }
+  // Buildings demolished by a list or a panel leave the plots; an open panel
+  // is closed.
+  void afterPanels() {
     const auto owners = map().boothOwners();
     for (auto it = built_.begin(); it != built_.end();)
       if (std::find(owners.begin(), owners.end(), static_cast<MapBooth*>(it->second)) == owners.end())
@@ -326,6 +345,7 @@ class Soak {
     w_->game.load();
     progress_.entered(app(), false);
     lists_.entered(app());
+    panels_.entered(app());
     app().alwaysShowReport = false;
     economy();
     watchTheDay();
@@ -491,6 +511,7 @@ class Soak {
     if (std::string s = checkTipsAndFollows(app()); !s.empty()) return fail(s);
     if (std::string s = lists_.check(app()); !s.empty()) return fail(s);
     if (std::string s = guide_.check(app()); !s.empty()) return fail(s);
+    if (std::string s = panels_.check(app()); !s.empty()) return fail(s);
     checkLedger();
     if (std::abs(ledgerGap_) > 0.5) return fail("the money moved by " + Value(ledgerGap_).str() + " more than its ledger");
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) return fail("a check of the game object failed (above)");
@@ -514,6 +535,7 @@ class Soak {
   ProgressWatch progress_;
   SoakLists lists_;
   GuideWatch guide_;
+  SoakPanels panels_;
   bool saving_ = false;  // the soak's own save, not the day's
 };
 
