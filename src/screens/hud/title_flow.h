@@ -44,6 +44,8 @@ class GameFlow : public TitleFlow {
   // ---- Title screen ---------------------------------------------------------
   void ClickMainMenu(MouseEvent& e);
   void RemoveAllMainMenuListeners();
+  // The note under the menu: the stored resort refused, or its backup offered.
+  void showSaveNote();
   bool mainMenuListening() const { return clickId_ != 0; }
   void MenuIfAdaSave();
   void SetSoundMusicMenu();
