@@ -23,6 +23,7 @@
 #include "pack/instance/visitor_arrivals.h"
 #include "soak_lists.h"
 #include "soak_progress.h"
+#include "soak_saves.h"
 #include "visitor_fixture.h"
 
 namespace pq::soak {
@@ -99,6 +100,7 @@ class Soak {
       if (app().sec != tick || app().day != day) check();
       if (app().day != lastDay) {
         lastDay = app().day;
+        if (std::string s = checkDaySave(app(), lastDay - 1); !s.empty()) fail(s);
         roundTrip("the end of day " + std::to_string(lastDay - 1), false);
         if (progress) progress(summary());
       }

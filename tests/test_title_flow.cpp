@@ -57,11 +57,18 @@ class RecordingMap : public GameMap {
   Log& log_;
 };
 
-// A map whose restore meets a value it cannot use.
+// A map whose restore meets a value it cannot use: in the lobby and tiles
+// laid with the map, or in the objects restored after.
 class StoppingMap : public RecordingMap {
  public:
-  using RecordingMap::RecordingMap;
+  StoppingMap(Log& log, bool early) : RecordingMap(log), early_(early) {}
+  void initObject() override {
+    if (early_) throw ValueError("value is not a record (key \"in\")");
+  }
   void createObjectRecord() override { throw ValueError("value is not a list"); }
+
+ private:
+  bool early_;
 };
 
 struct Recorded {
@@ -254,15 +261,18 @@ TEST(TitleFlow, OnAFullDiskANewResortKeepsTheStoredOne) {
 
 // A restore that stops on a saved value: the game goes back to the title,
 // which tells why, puts the file aside and offers the backup; that loads.
-TEST(TitleFlow, ARestoreThatStopsReturnsToTheTitleAndOffersTheBackup) {
+class TitleRestoreStops : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TitleRestoreStops, ReturnsToTheTitleAndOffersTheBackup) {
+  const bool early = GetParam();
+  Recorded r;  // outlives the game, whose teardown it records
   TitleGame g;
-  Recorded r;
   r.install(g);
   storeSavedGame(g.folder.path(), "HARBOUR LIGHTS", 3, 2);
   const std::string stored = apptest::readBytes(g.app->myCookies.path());
   int maps = 0;
   g.app->mapFactory = [&](Application&) -> std::shared_ptr<GameMap> {
-    if (maps++ == 0) return std::make_shared<StoppingMap>(r.log);
+    if (maps++ == 0) return std::make_shared<StoppingMap>(r.log, early);
     return std::make_shared<RecordingMap>(r.log);
   };
   g.toTitle();
@@ -271,7 +281,8 @@ TEST(TitleFlow, ARestoreThatStopsReturnsToTheTitleAndOffersTheBackup) {
   g.waitForMenuRest();
   EXPECT_FALSE(g.app->MapSprite);
   EXPECT_EQ(g.app->savedGameState, SavedGameState::FromBackup);
-  EXPECT_NE(g.app->savedGameProblem.find("value is not a list"), std::string::npos) << g.app->savedGameProblem;
+  EXPECT_NE(g.app->savedGameProblem.find(early ? "key \"in\"" : "value is not a list"), std::string::npos)
+      << g.app->savedGameProblem;
   EXPECT_TRUE(g.flow->saveNote->visible);
   EXPECT_EQ(apptest::readBytes(g.app->savedGameSetAside), stored);
   EXPECT_TRUE(g.app->adaSave);
@@ -280,6 +291,11 @@ TEST(TitleFlow, ARestoreThatStopsReturnsToTheTitleAndOffersTheBackup) {
   EXPECT_EQ(g.app->day, 2u);
   EXPECT_TRUE(g.app->MapSprite);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, TitleRestoreStops, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InTheLobbyAndTiles" : "InTheObjects");
+                         });
 
 }  // namespace
 }  // namespace pq::titletest

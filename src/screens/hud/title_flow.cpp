@@ -431,13 +431,10 @@ void GameFlow::CallProgram() {
   a.SettingPauseD();
   a.isPreEnterGame = a.isInitObjectRecord = false;
   tutup->showing();
-  if (!a.buildMap()) {
-    // A saved record the restore cannot use: back to the title, which
-    // tells why and offers what is left.
-    BackToCover();
-    return;
-  }
-  a.initBuildTools();  // the placing ghost and the tool cursors
+  // A saved record the restore cannot use sends the game back to the title
+  // (which tells why and offers what is left) from the start-up wait.
+  restoreStopped_ = !a.buildMap();
+  if (!restoreStopped_) a.initBuildTools();  // the placing ghost and the tool cursors
 
   jedaOn_ = true;
   if (Stage* s = a.frameStage()) {
@@ -451,6 +448,11 @@ void GameFlow::CallProgram() {
 void GameFlow::JedaToCreateGamePlay() {
   Application& a = app_;
   if (!jedaOn_) return;
+  if (restoreStopped_) {
+    restoreStopped_ = false;
+    BackToCover();
+    return;
+  }
   if (!a.isPreEnterGame && !a.isInitObjectRecord) {
     waitLayar->showing2("initialize objects");
     a.CallFadeInOutMusic(false, false, true);

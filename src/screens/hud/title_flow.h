@@ -92,6 +92,7 @@ class GameFlow : public TitleFlow {
   bool installed_ = false;
   int clickId_ = 0;
   bool jedaOn_ = false;
+  bool restoreStopped_ = false;  // the map's restore stopped on a saved value
   char jedaKey_ = 0;
   char leaveKey_ = 0;  // the developer's Control + Escape back to the title
 };
