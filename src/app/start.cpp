@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_sound.h"
+#include "app/app_tutorial.h"
 #include "app/application.h"
 #include "app/map_input.h"
 #include "app/progression.h"
@@ -55,7 +56,10 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   app->flow = flow;
   flow->install();
   // A new game's opening (scripted players ask for it with `tutorial play`).
-  if (opts.tutorial) flow->playOpening = playOpeningOf;
+  if (opts.tutorial) {
+    flow->playOpening = playOpeningOf;
+    app->guide = std::make_shared<GuideTutorial>(*app);
+  }
   // The game-screen panels, each at its layer (addScreen of screens/hud/ui_kit.h);
   // the game-screen set-up initialises them by name and leaving releases them.
   installHudBars(*app);
