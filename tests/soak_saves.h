@@ -22,11 +22,12 @@ inline std::string checkDaySave(const Application& a, uint32_t endedDay) {
   if (rec["kali_defisit"].u32() != a.kali_defisit)
     return "the day's save counts " + rec["kali_defisit"].str() + " deficit runs, the game " +
            std::to_string(a.kali_defisit);
-  // A subsidy taken at the new day's notice, or takings since midnight,
-  // move the money after the save; else the run is the one on the screen.
-  if (rec["money"].i32() == a.money &&
-      (rec["isDefisit"].flag() != a.isDefisit || rec["day_defisit"].u32() != a.day_defisit))
-    return "the day's save holds another deficit run than the game shows";
+  // The run on the screen is the saved one; only a subsidy offered at the
+  // new day's notice may have ended it since.
+  const bool savedRun = rec["isDefisit"].flag();
+  if ((a.isDefisit && !savedRun) || (a.isDefisit && rec["day_defisit"].u32() != a.day_defisit))
+    return "the day's save holds another deficit run than the game shows (saved: " +
+           std::string(savedRun ? "in the red for " + rec["day_defisit"].str() + " days" : "no deficit") + ")";
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(Store::folder(), ec)) {
     const std::string name = e.path().filename().string();
