@@ -32,6 +32,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/detail_frame.h"
 #include "screens/panels/lists.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
@@ -67,6 +68,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   installMenuDialogs(*app);
   installShopDialog(*app);
   installExpandDialog(*app);
+  installDetailPanels(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
   installManagementLists(*app);
@@ -151,7 +153,10 @@ MainTimeline::MainTimeline(RunOptions opts, Stage& stage) : Clip(mainKind()), op
   });
 }
 
-MainTimeline::~MainTimeline() { stage_.removeFrameHandler(this); }
+MainTimeline::~MainTimeline() {
+  // Torn down with the stage itself: its handlers go with it.
+  if (Stage::isLive(&stage_)) stage_.removeFrameHandler(this);
+}
 
 void MainTimeline::startupStep() {
   if (done_ < work_.size()) {
