@@ -245,13 +245,12 @@ class Harness {
     app->CheckLocalData();
     if (!app->adaSave) return false;
     if (!app->loadDataGame(true)) return false;
-    enterGameScreen();
-    app->rebuildSavedObjects();
+    if (!enterGameScreen() || !app->rebuildSavedObjects()) return false;
     app->ShowFirstReport();
     return true;
   }
 
-  void enterGameScreen() {
+  bool enterGameScreen() {
     app->firstLoad = true;
     app->endTutorial = app->day != 0;
     app->opening_anime = !app->endTutorial;
@@ -262,8 +261,7 @@ class Harness {
     app->dataForAchievement();
     app->dataForMission();
     app->SettingPauseD();
-    app->CatchMapSprite();
-    app->MapSprite->initObject();
+    return app->buildMap();
   }
 
   // One frame of the game and of the self-closing panels.

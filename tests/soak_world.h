@@ -27,6 +27,7 @@
 #include "soak_lists.h"
 #include "soak_panels.h"
 #include "soak_progress.h"
+#include "soak_saves.h"
 #include "visitor_fixture.h"
 
 namespace pq::soak {
@@ -104,6 +105,7 @@ class Soak {
       if (app().sec != tick || app().day != day) check();
       if (app().day != lastDay) {
         lastDay = app().day;
+        if (std::string s = checkDaySave(app(), lastDay - 1); !s.empty()) fail(s);
         roundTrip("the end of day " + std::to_string(lastDay - 1), false);
         if (progress) progress(summary());
       }

@@ -10,7 +10,7 @@ using apptest::Harness;
 using apptest::readBytes;
 using apptest::TempFolder;
 
-TEST(AppDay, WagesArePaidBelowZeroAndTheDeficitComesAfterTheSave) {
+TEST(AppDay, WagesArePaidBelowZeroAndTheDaysSaveHoldsTheDeficitThePlayerSees) {
   TempFolder dir;
   Harness h(dir.path());
   Application& a = *h.app;
@@ -28,8 +28,10 @@ TEST(AppDay, WagesArePaidBelowZeroAndTheDeficitComesAfterTheSave) {
   h.closeReport();
   Value stored = Value::fromJson(readBytes(h.storePath()))["gameRecord"];
   EXPECT_EQ(stored["money"].num(), -500);
-  EXPECT_FALSE(stored["isDefisit"].flag());  // counters from before the next day's check
-  EXPECT_EQ(stored["kali_defisit"].num(), 0);
+  // The new day's deficit check is in the save, as on the screen.
+  EXPECT_TRUE(stored["isDefisit"].flag());
+  EXPECT_EQ(stored["kali_defisit"].num(), 1);
+  EXPECT_EQ(stored["day_defisit"].num(), 0);
   EXPECT_EQ(stored["MISC"]["Income"].num(), 300);
   // The new day: totals cleared, then the deficit notice.
   EXPECT_EQ(a.day, 2u);
@@ -42,6 +44,32 @@ TEST(AppDay, WagesArePaidBelowZeroAndTheDeficitComesAfterTheSave) {
   EXPECT_EQ(h.moneyD->shown[0].amount, -500);
   EXPECT_FALSE(h.moneyD->shown[0].bonus);
   EXPECT_FALSE(h.moneyD->shown[0].bankrupt);
+
+  // Loaded, the resort is in the same deficit run, counted once; the next
+  // day in the red counts on from there in both.
+  Harness loaded(dir.path());
+  ASSERT_TRUE(loaded.loadGame());
+  loaded.closeReport();
+  for (Application* g : {&a, loaded.app.get()}) {
+    SCOPED_TRACE(g == &a ? "played on" : "loaded");
+    EXPECT_EQ(g->day, 2u);
+    EXPECT_TRUE(g->isDefisit);
+    EXPECT_EQ(g->kali_defisit, 1u);
+    EXPECT_EQ(g->day_defisit, 0u);
+  }
+  h.runUntilReport();
+  h.closeReport();
+  loaded.app->game.slot("MISC").set("StaffSalary", 9000);
+  loaded.runUntilReport();
+  loaded.closeReport();
+  for (Application* g : {&a, loaded.app.get()}) {
+    SCOPED_TRACE(g == &a ? "played on" : "loaded");
+    EXPECT_EQ(g->day, 3u);
+    EXPECT_EQ(g->kali_defisit, 1u);
+    EXPECT_EQ(g->day_defisit, 1u);
+  }
+  Value third = Value::fromJson(readBytes(h.storePath()))["gameRecord"];
+  EXPECT_EQ(third["day_defisit"].num(), 1);
 }
 
 TEST(AppDay, ClosingStatFunctionByOccasion) {

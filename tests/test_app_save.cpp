@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "app/live_objects.h"
 #include "app_harness.h"
+#include "disk_full.h"
 #include "pack/catalogue.h"
 #include "pack/eventku.h"
 
@@ -175,6 +177,88 @@ TEST(AppSave, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(readBytes(h.storePath()), first);
 }
 
+// Extreme values the game can hold: saved, loaded and saved again they
+// give the same bytes, and the game saves them on.
+struct ExtremeCase {
+  const char* name;
+  std::function<void(Application&)> set;
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
+
+class AppSaveExtreme : public ::testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(AppSaveExtreme, LoadThenSaveGivesTheSameBytes) {
+  TempFolder dir;
+  std::string first;
+  {
+    Harness h(dir.path());
+    h.startNewGame();
+    GetParam().set(*h.app);
+    h.app->autoSaved();
+    ASSERT_FALSE(h.app->lastSaveFailed) << h.app->lastSaveError;
+    first = readBytes(h.storePath());
+  }
+  Harness h(dir.path());
+  ASSERT_TRUE(h.loadGame()) << h.app->savedGameProblem;
+  EXPECT_EQ(h.app->savedGameState, SavedGameState::Ok);
+  h.app->autoSaved();
+  ASSERT_FALSE(h.app->lastSaveFailed) << h.app->lastSaveError;
+  EXPECT_EQ(readBytes(h.storePath()), first);
+  // And the day after saves too.
+  h.closeReport();
+  h.runUntilReport();
+  h.closeReport();
+  EXPECT_FALSE(h.app->lastSaveFailed) << h.app->lastSaveError;
+  EXPECT_EQ(h.saved->failures, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppSaveExtreme,
+    ::testing::Values(
+        ExtremeCase{"most_money", [](Application& a) { a.setMoney(std::numeric_limits<int32_t>::max() - 100000); }},
+        ExtremeCase{"least_money", [](Application& a) { a.setMoney(std::numeric_limits<int32_t>::min()); }},
+        ExtremeCase{"last_day", [](Application& a) { a.day = Application::kMaxDay; }},
+        ExtremeCase{"all_stars_and_land",
+                    [](Application& a) {
+                      a.star = 11;
+                      a.game.set("EXPAND", 2);
+                    }},
+        ExtremeCase{"longest_name", [](Application& a) { a.playerName = "ÉéÅåØøABCDEFGHIJKLMN"; }},
+        ExtremeCase{"largest_counts",
+                    [](Application& a) {
+                      a.game.slot("popularity").set("Lain", 1e15);
+                      a.game.slot("MISC").set("Income", -1e15);
+                      a.game.slot("totalRP").set("Khusus", 1e15);
+                      a.kali_defisit = 4294967295u;
+                    }}),
+    [](const ::testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
+
+// The last day the clock counts plays again: its end is saved as that day
+// and loads.
+TEST(AppSave, TheLastDayPlaysAgainAndIsSaved) {
+  TempFolder dir;
+  {
+    Harness h(dir.path());
+    h.startNewGame();
+    h.app->day = Application::kMaxDay;
+    h.app->autoSaved();
+  }
+  Harness h(dir.path());
+  Application& a = *h.app;
+  ASSERT_TRUE(h.loadGame());
+  h.closeReport();
+  EXPECT_EQ(a.day, Application::kMaxDay);
+  EXPECT_EQ(a.HitungHari(), Application::kMaxDay);
+  h.runUntilReport();
+  h.closeReport();
+  EXPECT_EQ(a.day, Application::kMaxDay);
+  EXPECT_FALSE(a.lastSaveFailed) << a.lastSaveError;
+  EXPECT_EQ(Value::fromJson(readBytes(h.storePath()))["gameRecord"]["day"].num(), Application::kMaxDay);
+  a.CheckLocalData();
+  EXPECT_EQ(a.savedGameState, SavedGameState::Ok) << a.savedGameProblem;
+}
+
 TEST(AppSave, LoadPutsMissionsIntoCatalogueOrder) {
   TempFolder dir;
   {
@@ -254,11 +338,12 @@ TEST(AppSave, AFailedWriteKeepsThePreviousSaveAndTellsThePlayer) {
   a.autoSaved();
   ASSERT_FALSE(a.lastSaveFailed);
   std::string before = readBytes(h.storePath());
-  // The store's temporary file cannot be created.
-  ASSERT_EQ(mkdir((h.storePath() + ".tmp").c_str(), 0755), 0);
   a.day = 2;
   a.updateRealTime("money", -50);
-  a.autoSaved();
+  {
+    testdisk::DiskFull full;
+    a.autoSaved();
+  }
   EXPECT_TRUE(a.lastSaveFailed);
   EXPECT_FALSE(a.lastSaveError.empty());
   EXPECT_EQ(h.saved->failures, std::vector<std::string>{"DAY 2 NOT SAVED"});
@@ -267,7 +352,6 @@ TEST(AppSave, AFailedWriteKeepsThePreviousSaveAndTellsThePlayer) {
   a.MainLoop();
   EXPECT_EQ(h.saved->continued, 1);
   // The next save tries again.
-  rmdir((h.storePath() + ".tmp").c_str());
   a.autoSaved();
   EXPECT_FALSE(a.lastSaveFailed);
   EXPECT_EQ(Value::fromJson(readBytes(h.storePath()))["gameRecord"]["day"].num(), 2);
@@ -355,6 +439,7 @@ std::string validStoreBytes(const std::string& folder) {
 
 // Loading the bytes: never crashes; either refused (moved aside) or loads.
 bool tryLoad(const std::string& folder, const std::string& bytes, bool expectRefused) {
+  std::filesystem::remove(folder + "/dataq.json.bak");  // nothing to offer in its place
   writeBytes(folder + "/dataq.json", bytes);
   Harness h(folder);
   Application& a = *h.app;

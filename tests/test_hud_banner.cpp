@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "disk_full.h"
 #include "hud_fixture.h"
 
 namespace pq::hudtest {
@@ -79,9 +80,10 @@ TEST(HudToast, ADayThatCouldNotBeSavedIsToldInTheBadColourAndStaysUpLonger) {
   HudGame g;
   g.loadDay(3);
   g.waitForBanner();
-  const std::string tmp = g.app->myCookies.path() + ".tmp";
-  ASSERT_EQ(mkdir(tmp.c_str(), 0755), 0);  // the store cannot be written
-  g.app->autoSaved();
+  {
+    testdisk::DiskFull full;  // the store cannot be written
+    g.app->autoSaved();
+  }
   ASSERT_TRUE(g.app->lastSaveFailed);
   EXPECT_TRUE(g.toast->failed());
   EXPECT_EQ(g.toast->isi_t->text(), "DAY 4 NOT SAVED");
@@ -102,7 +104,6 @@ TEST(HudToast, ADayThatCouldNotBeSavedIsToldInTheBadColourAndStaysUpLonger) {
   EXPECT_FALSE(g.toast->visible);
 
   // The next save that works shows the ordinary toast again.
-  rmdir(tmp.c_str());
   g.app->autoSaved();
   ASSERT_FALSE(g.app->lastSaveFailed);
   EXPECT_FALSE(g.toast->failed());

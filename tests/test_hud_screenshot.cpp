@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "disk_full.h"
 #include "hud_fixture.h"
 #include "test_files.h"
 #include "platform/bitmap.h"
@@ -92,11 +93,11 @@ TEST(HudScreenshot, PausedWithADayNotSaved) {
   g.waitForBanner();
   g.press(g.nav3->btn_pause);
   g.app->CallAutoPaused();
-  const std::string tmp = g.app->myCookies.path() + ".tmp";
-  ASSERT_EQ(mkdir(tmp.c_str(), 0755), 0);
-  g.app->autoSaved();
+  {
+    testdisk::DiskFull full;
+    g.app->autoSaved();
+  }
   g.step(30);
-  rmdir(tmp.c_str());
   g.app->updateRealTime("money", -12500);
   g.step(30);
   EXPECT_TRUE(renderStageToPng(g.stage, besideTheProgram("hud_paused.png"), 1));

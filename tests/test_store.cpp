@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/store.h"
+#include "disk_full.h"
 #include "saved_game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -145,22 +146,101 @@ TEST_F(StoreTest, FailedWriteLeavesThePreviousFileWhole) {
   ASSERT_TRUE(s.write(game(1)));
   ASSERT_TRUE(s.write(game(2)));
   const std::string before = slurp(s.path());
-
-  // The temporary file cannot be created when its name is taken by a folder
-  // (this works as root too, unlike a read-only folder).
-  fs::create_directory(s.path() + ".tmp");
   std::string error;
-  EXPECT_FALSE(s.write(game(3), &error));
-  EXPECT_FALSE(error.empty());
+  {
+    pq::testdisk::DiskFull full;
+    EXPECT_FALSE(s.write(game(3), &error));
+  }
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   EXPECT_EQ(slurp(s.path()), before);
   EXPECT_EQ(dayIn(s.backupPath()), 1);
+  EXPECT_FALSE(fs::exists(s.path() + ".tmp"));
   Value out;
   ASSERT_EQ(s.read(out), Result::Ok);
   EXPECT_EQ(out["day"].i(), 2);
 
-  fs::remove(s.path() + ".tmp");
   EXPECT_TRUE(s.write(game(3), &error)) << error;
   EXPECT_EQ(dayIn(s.path()), 3);
+}
+
+// Whatever stands at the temporary or the backup path, the save is written
+// whole; a backup that could not be kept is said in the note.
+TEST_F(StoreTest, AFolderAtTheTemporaryOrBackupPathDoesNotStopTheSave) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  fs::create_directory(s.path() + ".tmp");
+  std::string error;
+  ASSERT_TRUE(s.write(game(2), &error)) << error;
+  EXPECT_EQ(dayIn(s.path()), 2);
+  EXPECT_EQ(dayIn(s.backupPath()), 1);
+  EXPECT_TRUE(s.note().empty()) << s.note();
+  EXPECT_TRUE(fs::is_directory(s.path() + ".tmp"));
+
+  fs::remove(s.backupPath());
+  fs::create_directory(s.backupPath());
+  ASSERT_TRUE(s.write(game(3), &error)) << error;
+  EXPECT_EQ(dayIn(s.path()), 3);
+  EXPECT_NE(s.note().find("no backup was kept"), std::string::npos) << s.note();
+  ASSERT_TRUE(s.write(game(4), &error)) << error;
+  EXPECT_EQ(dayIn(s.path()), 4);
+
+  // No temporary file is left beside the save.
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_TRUE(e.path().filename() == "dataq.json" || fs::is_directory(e.path())) << e.path();
+}
+
+// Keeping the save as the backup needs no room on the disk.
+TEST_F(StoreTest, KeepingTheBackupNeedsNoFreeSpace) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+  std::string error;
+  {
+    pq::testdisk::DiskFull full;
+    ASSERT_TRUE(s.keepAsBackup(&error)) << error;
+  }
+  EXPECT_EQ(dayIn(s.backupPath()), 2);
+  EXPECT_TRUE(s.clear());
+  EXPECT_EQ(dayIn(s.backupPath()), 2);
+  EXPECT_FALSE(fs::exists(s.path()));
+  // A folder at the backup path: the step fails and the file stays.
+  ASSERT_TRUE(s.write(game(3)));
+  fs::remove(s.backupPath());
+  fs::create_directory(s.backupPath());
+  EXPECT_FALSE(s.keepAsBackup(&error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dayIn(s.path()), 3);
+}
+
+TEST_F(StoreTest, TheBackupTakesTheSetAsideFilesPlaceAndOldSavesAreKeptAside) {
+  Store s("dataq");
+  ASSERT_TRUE(s.write(game(1)));
+  ASSERT_TRUE(s.write(game(2)));
+  EXPECT_FALSE(s.hasSetAside());
+  EXPECT_FALSE(s.promoteBackup());  // the file is still there
+  const std::string aside = s.setAside();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_TRUE(s.hasSetAside());
+  Value out;
+  ASSERT_EQ(s.readBackup(out), Result::Ok);
+  EXPECT_EQ(out["day"].i(), 1);
+  ASSERT_TRUE(s.promoteBackup());
+  EXPECT_EQ(dayIn(s.path()), 1);
+  EXPECT_FALSE(fs::exists(s.backupPath()));
+  EXPECT_EQ(dayIn(aside), 2);
+
+  ASSERT_TRUE(s.write(game(3)));
+  const std::vector<std::string> kept = s.keepAside();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(dayIn(kept[0]), 3);
+  EXPECT_EQ(dayIn(kept[1]), 1);
+  EXPECT_FALSE(fs::exists(s.path()));
+  EXPECT_FALSE(fs::exists(s.backupPath()));
+  ASSERT_TRUE(s.write(game(4)));
+  ASSERT_TRUE(s.write(game(5)));
+  ASSERT_EQ(s.keepAside().size(), 2u);  // under the next free names
+  EXPECT_EQ(dayIn(kept[0]), 3);
+  EXPECT_EQ(dayIn(s.path() + ".kept-3"), 5);
 }
 
 TEST_F(StoreTest, UnwritableValueOrFolderFailsCleanly) {

@@ -2,6 +2,7 @@
 // order of the set-up and of the teardown, what a new game and a load lead
 // to, the settings that return to their defaults, the stored resort kept as
 // the backup, and ten rounds in and out that leave nothing behind.
+#include "disk_full.h"
 #include "pack/eventku.h"
 #include "title_fixture.h"
 
@@ -54,6 +55,20 @@ class RecordingMap : public GameMap {
 
  private:
   Log& log_;
+};
+
+// A map whose restore meets a value it cannot use: in the lobby and tiles
+// laid with the map, or in the objects restored after.
+class StoppingMap : public RecordingMap {
+ public:
+  StoppingMap(Log& log, bool early) : RecordingMap(log), early_(early) {}
+  void initObject() override {
+    if (early_) throw ValueError("value is not a record (key \"in\")");
+  }
+  void createObjectRecord() override { throw ValueError("value is not a list"); }
+
+ private:
+  bool early_;
 };
 
 struct Recorded {
@@ -222,6 +237,65 @@ TEST(TitleFlow, TenRoundsInAndOutLeaveNothingBehind) {
     expectBackAtTitleWithNothingLeft(g, children, tweensAtTitle);
   }
 }
+
+
+// On a full disk a new resort still keeps the stored one as the backup:
+// keeping it needs no room. The new resort's save fails and says so.
+TEST(TitleFlow, OnAFullDiskANewResortKeepsTheStoredOne) {
+  TitleGame g;
+  storeSavedGame(g.folder.path(), "OLD HAVEN", 3);
+  const std::string stored = apptest::readBytes(g.app->myCookies.path());
+  g.toTitle();
+  {
+    testdisk::DiskFull full;
+    g.startNewGame("NEW HAVEN");
+    g.waitForPlay();
+    g.app->day = 1;
+    g.app->autoSaved();
+  }
+  EXPECT_TRUE(g.app->lastSaveFailed);
+  EXPECT_FALSE(g.app->lastSaveError.empty());
+  EXPECT_EQ(apptest::readBytes(g.app->myCookies.backupPath()), stored);
+  EXPECT_FALSE(std::filesystem::exists(g.app->myCookies.path()));
+}
+
+// A restore that stops on a saved value: the game goes back to the title,
+// which tells why, puts the file aside and offers the backup; that loads.
+class TitleRestoreStops : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TitleRestoreStops, ReturnsToTheTitleAndOffersTheBackup) {
+  const bool early = GetParam();
+  Recorded r;  // outlives the game, whose teardown it records
+  TitleGame g;
+  r.install(g);
+  storeSavedGame(g.folder.path(), "HARBOUR LIGHTS", 3, 2);
+  const std::string stored = apptest::readBytes(g.app->myCookies.path());
+  int maps = 0;
+  g.app->mapFactory = [&](Application&) -> std::shared_ptr<GameMap> {
+    if (maps++ == 0) return std::make_shared<StoppingMap>(r.log, early);
+    return std::make_shared<RecordingMap>(r.log);
+  };
+  g.toTitle();
+  g.loadStoredGame();
+  for (int i = 0; i < 40 && g.app->currentLabel() != "menu"; ++i) g.step();
+  g.waitForMenuRest();
+  EXPECT_FALSE(g.app->MapSprite);
+  EXPECT_EQ(g.app->savedGameState, SavedGameState::FromBackup);
+  EXPECT_NE(g.app->savedGameProblem.find(early ? "key \"in\"" : "value is not a list"), std::string::npos)
+      << g.app->savedGameProblem;
+  EXPECT_TRUE(g.flow->saveNote->visible);
+  EXPECT_EQ(apptest::readBytes(g.app->savedGameSetAside), stored);
+  EXPECT_TRUE(g.app->adaSave);
+  g.loadStoredGame();
+  g.waitForPlay();
+  EXPECT_EQ(g.app->day, 2u);
+  EXPECT_TRUE(g.app->MapSprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TitleRestoreStops, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InTheLobbyAndTiles" : "InTheObjects");
+                         });
 
 }  // namespace
 }  // namespace pq::titletest

@@ -354,6 +354,54 @@ TEST(TitleLoad, AnUnreadableSaveIsToldAndNotOffered) {
   EXPECT_EQ(apptest::readBytes(g.app->savedGameSetAside), bytes.substr(0, bytes.size() / 2));
 }
 
+// The stored resort is refused and its backup reads: the title offers the
+// backup (the day before) and says so; the refused file stays aside.
+TEST(TitleLoad, ARefusedSaveGivesWayToItsBackup) {
+  TitleGame g;
+  storeSavedGame(g.folder.path(), "SUNNY SANDS", 3, 2);
+  const std::string path = g.app->myCookies.path();
+  const std::string damaged = apptest::readBytes(path).substr(0, 100);
+  apptest::writeBytes(path, damaged);
+  g.toTitle();
+  EXPECT_EQ(g.app->savedGameState, SavedGameState::FromBackup);
+  EXPECT_TRUE(g.app->adaSave);
+  EXPECT_TRUE(shown(g, "saveNote"));
+  EXPECT_EQ(g.flow->saveNote->child<TextField>("note2_t")->text(),
+            "It was put aside. The save of the day before is offered.");
+  EXPECT_EQ(apptest::readBytes(g.app->savedGameSetAside), damaged);
+  g.click("btn_playGame");
+  g.waitForMenuRest();
+  g.click("btn_load");
+  g.waitForMenuRest();
+  ASSERT_TRUE(g.flow->boxLoadGame->visible);
+  EXPECT_EQ(g.flow->boxLoadGame->dayText()->text(), "DAY-3");
+  g.click("btn_ok", g.flow->boxLoadGame.get());
+  g.waitForPlay();
+  EXPECT_EQ(g.app->day, 2u);  // its report first, then day 3
+  EXPECT_EQ(g.app->playerName, "SUNNY SANDS");
+}
+
+// While a refused file lies aside, a new resort never overwrites the saves
+// of the old one: they are kept under their own names.
+TEST(TitleLoad, ANewResortAfterARefusalKeepsTheOldResortsSaves) {
+  TitleGame g;
+  storeSavedGame(g.folder.path(), "SUNNY SANDS", 3, 2);
+  const std::string path = g.app->myCookies.path();
+  const std::string backup = apptest::readBytes(g.app->myCookies.backupPath());
+  apptest::writeBytes(path, "{");
+  g.toTitle();
+  ASSERT_EQ(g.app->savedGameState, SavedGameState::FromBackup);
+  g.startNewGame("NEW SANDS");
+  g.waitForPlay();
+  for (uint32_t day = 1; day <= 3; ++day) {
+    g.app->day = day;
+    g.app->autoSaved();
+    ASSERT_FALSE(g.app->lastSaveFailed) << g.app->lastSaveError;
+  }
+  EXPECT_EQ(apptest::readBytes(path + ".kept-1"), backup);
+  EXPECT_NE(apptest::readBytes(g.app->myCookies.backupPath()), backup);
+}
+
 TEST(TitleDeveloper, TheMoneyControlExistsOnlyInDeveloperRuns) {
   {
     TitleGame g;

@@ -207,9 +207,15 @@ inline void expectBackAtTitleWithNothingLeft(TitleGame& g, int children, size_t 
 }
 
 // A saved resort of the given day written into the store of a game.
-inline void storeSavedGame(const std::string& folder, const std::string& name, uint32_t day) {
+// The resort saved at the day; with `dayBefore`, saved at that day first,
+// so that save is the backup.
+inline void storeSavedGame(const std::string& folder, const std::string& name, uint32_t day, uint32_t dayBefore = 0) {
   apptest::Harness h(folder);
   h.startNewGame(name);
+  if (dayBefore > 0) {
+    h.app->day = dayBefore;
+    h.app->autoSaved();
+  }
   h.app->day = day;
   h.app->autoSaved();
   ASSERT_FALSE(h.app->lastSaveFailed) << h.app->lastSaveError;

@@ -19,7 +19,14 @@ void Application::closingStatFunction(bool endDay, bool save, bool nextDay) {
   if (adaPathBaru && !lemparPath) requestPathRecompute();
   RemoveAutoPaused();
   IfSedangGuide(false);
-  if (endDay && save) autoSavedDataCalling();
+  if (endDay && save) {
+    // The day's save holds the new day's deficit run, as the player sees it.
+    if (nextDay) {
+      countDeficitDay();
+      deficitCounted = true;
+    }
+    autoSavedDataCalling();
+  }
   firstCall = false;
   if (nextDay) {
     continueDayGame();
@@ -46,8 +53,18 @@ void Application::autoSavedDataCalling() {
   showMemoryUsage(true);
 }
 
+void Application::nextDayNumber() {
+  if (day < kMaxDay) {
+    day += 1;
+    return;
+  }
+  // The last day the clock counts plays again, so every day can be saved.
+  counter -= CounterHour(24);
+  CalculateHour();
+}
+
 void Application::continueDayGame() {
-  day += 1;
+  nextDayNumber();
   rday = day % 2;
   navigator3->setDay();
   reloadDayRecord();
@@ -88,7 +105,7 @@ void Application::startNewDay() {
 
 void Application::FirstCallNextDay() {
   if (day < HitungHari()) {
-    day += 1;
+    nextDayNumber();
     navigator3->setDay();
     reloadDayRecord();
   }
@@ -104,7 +121,7 @@ void Application::ShowFirstReport() {
   navigator3->setDay();
 }
 
-void Application::checkAfterMoney() {
+void Application::countDeficitDay() {
   if (money < 0) {
     if (isDefisit) {
       day_defisit += 1;
@@ -113,11 +130,16 @@ void Application::checkAfterMoney() {
       day_defisit = kali_defisit == 0 ? 0 : 1;
       kali_defisit += 1;
     }
-    moneyD->showing(money, false, kali_defisit > 3);
   } else if (isDefisit) {
     isDefisit = false;
     day_defisit = 0;
   }
+}
+
+void Application::checkAfterMoney() {
+  if (!deficitCounted) countDeficitDay();
+  deficitCounted = false;
+  if (money < 0) moneyD->showing(money, false, kali_defisit > 3);
 }
 
 void Application::effectAfterMoneyNotice(bool bonus, bool bankrupt) {

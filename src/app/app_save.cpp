@@ -4,9 +4,7 @@
 // against the shape this game writes before any of it is used, and a file
 // that is not a readable saved game is moved aside, never loaded and never
 // overwritten.
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <utility>
 
 #include "app/app_tables.h"
@@ -67,96 +65,6 @@ Value saveCopy(const Value& v) {
   return out;
 }
 
-// ---- Shape of a saved record ----------------------------------------------
-
-// The largest day whose next midnight still fits the 32-bit clock.
-constexpr double kMaxDay = 300000;
-
-bool finite(const Value& v) { return v.isNumber() && std::isfinite(v.num()); }
-
-bool wholeIn(const Value& v, double lo, double hi) {
-  return finite(v) && v.num() == std::trunc(v.num()) && v.num() >= lo && v.num() <= hi;
-}
-
-class ShapeCheck {
- public:
-  bool ok() const { return problem_.empty(); }
-  const std::string& problem() const { return problem_; }
-
-  bool fail(const std::string& why) {
-    if (problem_.empty()) problem_ = why;
-    return false;
-  }
-  bool record(const Value& v, const std::string& what) { return v.isRecord() || fail(what + " is not a record"); }
-  bool list(const Value& v, const std::string& what) { return v.isList() || fail(what + " is not a list"); }
-  bool text(const Value& v, const std::string& what) { return v.isText() || fail(what + " is not a text"); }
-  bool flag(const Value& v, const std::string& what) { return v.isFlag() || fail(what + " is not a flag"); }
-  bool number(const Value& v, const std::string& what) { return finite(v) || fail(what + " is not a number"); }
-  bool whole(const Value& v, double lo, double hi, const std::string& what) {
-    return wholeIn(v, lo, hi) || fail(what + " is out of range");
-  }
-
-  bool numbers(const Value& rec, const std::vector<std::string>& keys, const std::string& what) {
-    if (!record(rec, what)) return false;
-    for (const std::string& k : keys)
-      if (!number(rec[k], what + "." + k)) return false;
-    return true;
-  }
-  bool flags(const Value& rec, const std::vector<std::string>& keys, const std::string& what) {
-    if (!record(rec, what)) return false;
-    for (const std::string& k : keys)
-      if (!flag(rec[k], what + "." + k)) return false;
-    return true;
-  }
-  bool listOfRecords(const Value& v, const std::string& what) {
-    if (!list(v, what)) return false;
-    for (const Value& item : v.items())
-      if (!item.isRecord()) return fail(what + " holds something that is not a record");
-    return true;
-  }
-  bool listOfNumbers(const Value& v, size_t n, const std::string& what) {
-    if (!list(v, what)) return false;
-    if (v.size() != n) return fail(what + " has the wrong length");
-    for (const Value& item : v.items())
-      if (!finite(item)) return fail(what + " holds something that is not a number");
-    return true;
-  }
-  bool listOfTexts(const Value& v, const std::string& what) {
-    if (!list(v, what)) return false;
-    for (const Value& item : v.items())
-      if (!item.isText()) return fail(what + " holds something that is not a text");
-    return true;
-  }
-
- private:
-  std::string problem_;
-};
-
-// -1, 0 or 1 as the dotted version a is older, the same or newer than b;
-// nullopt-like 2 when a is not a version.
-int compareVersion(const std::string& a, const std::string& b) {
-  auto parts = [](const std::string& s, std::vector<long>& out) {
-    size_t i = 0;
-    while (i < s.size()) {
-      size_t j = i;
-      while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
-      if (j == i || j - i > 6) return false;
-      out.push_back(std::stol(s.substr(i, j - i)));
-      if (j == s.size()) return true;
-      if (s[j] != '.') return false;
-      i = j + 1;
-    }
-    return false;
-  };
-  std::vector<long> pa, pb;
-  if (!parts(a, pa) || !parts(b, pb)) return 2;
-  for (size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
-    long x = i < pa.size() ? pa[i] : 0, y = i < pb.size() ? pb[i] : 0;
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
 // Puts the saved missions into the catalogue's order, in place: each key of
 // the catalogue list is swapped into its position; a key the saved list
 // lacks comes in uncleared, and entries the catalogue does not know are
@@ -189,88 +97,6 @@ void orderMissions(Value& saved) {
 std::function<void(const std::string&)> Application::logProblem = [](const std::string& what) {
   std::fprintf(stderr, "palmquay: %s\n", what.c_str());
 };
-
-std::string Application::checkSavedRecord(const Value& rec) {
-  ShapeCheck c;
-  if (!rec.isRecord()) return "the stored value is not a saved resort";
-  if (!rec["game_version"].isText()) return "the stored value is not a saved resort";
-  int cmp = compareVersion(rec["game_version"].text(), game_version);
-  if (cmp == 2) return "the stored value is not a saved resort";
-  if (cmp > 0) return "the resort was saved by a newer version (" + rec["game_version"].text() + ")";
-
-  c.text(rec["playerName"], "playerName") && c.whole(rec["EXPAND"], 0, 2, "EXPAND") &&
-      c.whole(rec["day"], 1, kMaxDay, "day") &&
-      c.whole(rec["money"], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "money") &&
-      c.whole(rec["star"], 0, 11, "star") && c.number(rec["Cottage_booked"], "Cottage_booked") &&
-      c.number(rec["Lodge_booked"], "Lodge_booked");
-  if (!c.ok()) return c.problem();
-
-  const Value& create = rec["RP_createData"];
-  if (c.list(create, "RP_createData")) {
-    for (const std::string& k : kRpCreateTriples) c.listOfNumbers(create[k], 3, "RP_createData." + k);
-    for (const std::string& k : kRpCreateSingles) c.number(create[k], "RP_createData." + k);
-  }
-  std::vector<std::string> sumKeys = kFacilityKinds;
-  sumKeys.push_back("Tile");
-  std::vector<std::string> popKeys = kPopularityHead;
-  popKeys.insert(popKeys.end(), kFacilityKinds.begin(), kFacilityKinds.end());
-  popKeys.push_back("Lain");
-  c.ok() && c.numbers(rec["ID"], kIdKeys, "ID") && c.numbers(rec["SUM"], sumKeys, "SUM") &&
-      c.numbers(rec["MISC"], kMiscKeys, "MISC") && c.numbers(rec["popularity"], popKeys, "popularity") &&
-      c.flags(rec["UNLOCKED"], kUnlockedKeys, "UNLOCKED") && c.flags(rec["EXTRA"], kUpgrades, "EXTRA") &&
-      c.flags(rec["ACV"], kAchievementKeys, "ACV") && c.numbers(rec["totalRP"], kTotalRpKeys, "totalRP") &&
-      c.numbers(rec["RP_khusus"], kRpKhususKeys, "RP_khusus") && c.record(rec["UNLOCKED_new"], "UNLOCKED_new");
-  if (!c.ok()) return c.problem();
-  for (const auto& [k, v] : rec["UNLOCKED_new"].entries()) c.flag(v, "UNLOCKED_new." + k);
-
-  const Value& special = rec["specialVisitor"];
-  if (c.record(special, "specialVisitor")) {
-    for (const std::string& g : kSpecialGuests) {
-      const Value& s = special[g];
-      c.record(s, "specialVisitor." + g) && c.flag(s["ada"], g + ".ada") && c.flag(s["pernah"], g + ".pernah") &&
-          c.number(s["last_mood"], g + ".last_mood") && c.number(s["last_visit"], g + ".last_visit") &&
-          c.number(s["add_day"], g + ".add_day");
-    }
-  }
-  for (const char* k : {"notif", "tiles", "janitors", "sampah", "visitors"}) c.listOfRecords(rec[k], k);
-  if (!c.ok()) return c.problem();
-
-  const Value& objects = rec["objects"];
-  if (c.record(objects, "objects")) {
-    const Value& scenery = objects["Scenery"];
-    c.listOfRecords(scenery, "objects.Scenery") && c.listOfNumbers(scenery["Sum"], 8, "Scenery.Sum") &&
-        c.listOfNumbers(scenery["Sub_Pop"], 8, "Scenery.Sub_Pop") && c.record(objects["Lobby"], "objects.Lobby");
-    for (const char* k : {"Facility", "Cottage", "Lodge", "Mobil", "JanitorRoom"})
-      c.listOfRecords(objects[k], std::string("objects.") + k);
-  }
-  if (!c.ok()) return c.problem();
-
-  if (rec.has("TempData")) {
-    const Value& temp = rec["TempData"];
-    if (c.record(temp, "TempData") && temp.has("ListName") && c.record(temp["ListName"], "ListName"))
-      for (const std::string& p : kNamePools)
-        if (temp["ListName"].has(p)) c.listOfTexts(temp["ListName"][p], "ListName." + p);
-  }
-
-  const Value& missions = rec["Missions"];
-  if (c.listOfRecords(missions, "Missions"))
-    for (const Value& m : missions.items())
-      if (!(c.text(m["initial"], "Missions.initial") && c.flag(m["cleared"], "Missions.cleared"))) break;
-
-  const Value& tips = rec["Tips"];
-  if (c.record(tips, "Tips") && c.record(tips["listing"], "Tips.listing") &&
-      c.listOfTexts(tips["NewOnList"], "Tips.NewOnList")) {
-    for (const auto& [k, t] : tips["listing"].entries()) {
-      if (!(c.record(t, "Tips." + k) && c.flag(t["showed"], "Tips." + k + ".showed") &&
-            c.flag(t["new_tips"], "Tips." + k + ".new_tips") && c.number(t["_page"], "Tips." + k + "._page")))
-        break;
-    }
-  }
-
-  c.ok() && c.flag(rec["isDefisit"], "isDefisit") && c.whole(rec["day_defisit"], 0, 4294967295.0, "day_defisit") &&
-      c.whole(rec["kali_defisit"], 0, 4294967295.0, "kali_defisit");
-  return c.problem();
-}
 
 void Application::NeedToGameRecord() {
   Value rec = Value::record();
@@ -335,6 +161,8 @@ void Application::autoSaved() {
   dispatch(Eventku::END_SAVED);
   if (!copied) gameRecord = previous;  // still the stored copy
   bool written = copied && myCookies.write(Value::record({{"gameRecord", gameRecord}}), &error);
+  if (written && !myCookies.note().empty() && logProblem)
+    logProblem("day " + std::to_string(day) + " was saved, but " + myCookies.note());
   lastSaveFailed = !written;
   lastSaveError = written ? "" : error;
   if (!written) {
@@ -345,41 +173,102 @@ void Application::autoSaved() {
   endrecording = true;
 }
 
+namespace {
+
+// Why the stored value is not a saved resort ("" when it is); `rec` gets
+// its record, mended where the game could never have made it.
+std::string storedProblem(Store::ReadResult read, const Value& stored, const std::string& error, Value& rec) {
+  if (read == Store::ReadResult::Damaged) return error.empty() ? "the stored file is damaged" : error;
+  if (!stored.isRecord() || !stored.has("gameRecord")) return "the stored value is not a saved resort";
+  rec = stored["gameRecord"];
+  if (!rec.isRecord()) return "the stored value is not a saved resort";
+  std::vector<std::string> mended;
+  try {
+    mended = Application::repairSavedRecord(rec);
+  } catch (const ValueError& e) {
+    return e.what();
+  }
+  std::string problem = Application::checkSavedRecord(rec);
+  if (problem.empty() && Application::logProblem)
+    for (const std::string& m : mended) Application::logProblem("the saved resort was mended: " + m);
+  return problem;
+}
+
+}  // namespace
+
 void Application::CheckLocalData() {
   DefaultUsedVars();
   adaSave = false;
   savedGameState = SavedGameState::None;
   savedGameProblem.clear();
   savedGameSetAside.clear();
+  gameRecord = Value::record();
 
-  // No file: no saved game. An empty file is as damaged as any other.
-  Value stored;
-  std::string error;
-  Store::ReadResult read = myCookies.read(stored, &error);
-  if (read == Store::ReadResult::Missing) return;
-  std::string problem;
-  if (read == Store::ReadResult::Damaged) {
-    problem = error.empty() ? "the stored file is damaged" : error;
-  } else if (!stored.isRecord() || !stored.has("gameRecord")) {
-    problem = "the stored value is not a saved resort";
-  } else {
-    problem = checkSavedRecord(stored["gameRecord"]);
+  // A restore refused since the last look: its file is already aside.
+  std::string problem = std::exchange(refusedRestore_, "");
+  std::string setAside = std::exchange(refusedSetAside_, "");
+  Value rec;
+  if (problem.empty()) {
+    // No file: no saved game. An empty file is as damaged as any other.
+    Value stored;
+    std::string error;
+    Store::ReadResult read = myCookies.read(stored, &error);
+    if (read == Store::ReadResult::Missing) return;
+    problem = storedProblem(read, stored, error, rec);
+    if (!problem.empty()) setAside = myCookies.setAside();
   }
   if (!problem.empty()) {
-    savedGameState = SavedGameState::Unreadable;
     savedGameProblem = problem;
-    savedGameSetAside = myCookies.setAside();
-    if (logProblem) logProblem("the saved resort could not be read (" + problem + ")" +
-               (savedGameSetAside.empty() ? "" : "; it was moved to " + savedGameSetAside));
-    gameRecord = Value::record();
-    return;
+    savedGameSetAside = setAside;
+    if (logProblem)
+      logProblem("the saved resort could not be read (" + problem + ")" +
+                 (setAside.empty() ? "" : "; it was moved to " + setAside));
+    // The backup, the save of the day before, takes its place when it reads.
+    Value stored;
+    std::string error;
+    Store::ReadResult read = myCookies.readBackup(stored, &error);
+    std::string backupProblem = read == Store::ReadResult::Missing ? "no backup" : storedProblem(read, stored, error, rec);
+    if (backupProblem.empty() && !myCookies.promoteBackup(&error)) backupProblem = error;
+    if (!backupProblem.empty()) {
+      savedGameState = SavedGameState::Unreadable;
+      if (read != Store::ReadResult::Missing && logProblem)
+        logProblem("the backup could not be used either (" + backupProblem + ")");
+      return;
+    }
+    savedGameState = SavedGameState::FromBackup;
+    if (logProblem) logProblem("the backup of the day before is offered in its place");
+  } else {
+    savedGameState = SavedGameState::Ok;
   }
-  gameRecord = stored["gameRecord"];
+  gameRecord = rec;
   adaSave = true;
-  savedGameState = SavedGameState::Ok;
   playerName = gameRecord["playerName"].text();
   day = gameRecord["day"].u32();
   setMoney(gameRecord["money"].i32());
+}
+
+void Application::refuseRestore(const std::string& why) {
+  refusedRestore_ = why.empty() ? "a saved object could not be restored" : why;
+  refusedSetAside_ = myCookies.setAside();
+  if (logProblem)
+    logProblem("the saved resort could not be restored (" + refusedRestore_ + ")" +
+               (refusedSetAside_.empty() ? "" : "; it was moved to " + refusedSetAside_));
+  adaSave = false;
+  gameRecord = Value::record();
+}
+
+bool Application::keepStoredForNewResort() {
+  // A file set aside earlier may be the only other copy of this resort:
+  // then its saves are kept under their own names, never overwritten.
+  if (myCookies.hasSetAside()) {
+    for (const std::string& kept : myCookies.keepAside())
+      if (logProblem) logProblem("the earlier resort was kept as " + kept);
+    return true;
+  }
+  std::string error;
+  if (myCookies.keepAsBackup(&error)) return true;
+  if (logProblem) logProblem("the saved resort stays in place: " + error);
+  return false;
 }
 
 bool Application::FromDataRecord() {
@@ -415,13 +304,16 @@ bool Application::FromDataRecord() {
   isDefisit = rec["isDefisit"].flag();
   day_defisit = rec["day_defisit"].u32();
   kali_defisit = rec["kali_defisit"].u32();
+  // The day's save holds the next day's deficit run: the day the load
+  // starts is not counted again.
+  deficitCounted = true;
   if (rec.has("TempData")) game.set("TempData", rec["TempData"].clone());
   CreateTempData_baruBuat();
   return true;
 }
 
-void Application::ClearData() {
-  myCookies.clear();
+void Application::ClearData(bool removeFile) {
+  if (removeFile) myCookies.clear();
   if (navigatorX) navigatorX->setText("size_t", std::to_string(myCookies.sizeBytes()) + " byte");
   CreateNewVariables();
   gameRecord = Value::record();
@@ -444,10 +336,28 @@ void Application::rebuildTileSums() {
   game.slot("objects").set("TileSum", fresh);
 }
 
-void Application::rebuildSavedObjects() {
-  if (!MapSprite) return;
-  MapSprite->createObjectRecord();
+bool Application::buildMap() {
+  try {
+    CatchMapSprite();
+    MapSprite->initObject();
+  } catch (const std::exception& e) {
+    if (!adaSave) throw;  // a new resort: no saved record to blame
+    refuseRestore(e.what());
+    return false;
+  }
+  return true;
+}
+
+bool Application::rebuildSavedObjects() {
+  if (!MapSprite) return true;
+  try {
+    MapSprite->createObjectRecord();
+  } catch (const std::exception& e) {
+    refuseRestore(e.what());
+    return false;
+  }
   rebuildTileSums();
+  return true;
 }
 
 }  // namespace pq

@@ -133,6 +133,7 @@ void Application::DefaultGameVars() {
   isDefisit = false;
   day_defisit = 0;
   kali_defisit = 0;
+  deficitCounted = false;
   CreateTempData_baruBuat();
   counter = CounterHour(8);
 }

@@ -44,8 +44,10 @@ class TempObjectBase : public Sprite {
   virtual void removingAll() {}
 };
 
-// How the stored game looked when the title menu last read it.
-enum class SavedGameState { None, Ok, Unreadable };
+// How the stored game looked when the title menu last read it: FromBackup
+// when the stored file was refused and the backup of the day before is
+// offered in its place.
+enum class SavedGameState { None, Ok, Unreadable, FromBackup };
 
 class Application : public Clip {
  public:
@@ -54,6 +56,9 @@ class Application : public Clip {
 
   // ---- Constants -------------------------------------------------------
   static constexpr double SIZE_ = 24;  // half the width of a map cell
+  // The last day the 32-bit clock counts: the day after it plays again.
+  static constexpr uint32_t kMaxDay = 300000;
+  static constexpr int kNameChars = 20;  // the name box's length
   static constexpr const char* game_version = "1.1";
 
   // ---- Event bus -------------------------------------------------------
@@ -85,6 +90,7 @@ class Application : public Clip {
   Value Notif_Temp;  // list with the named parts `belum` and `tampil`
   bool isDefisit = false;
   uint32_t day_defisit = 0, kali_defisit = 0;
+  bool deficitCounted = false;  // the new day's run was counted before the day's save
   uint32_t bonus_subsidi = 0;
   bool onEndDay = false;
   bool firstCall = false;
@@ -92,7 +98,7 @@ class Application : public Clip {
 
   // What the title menu found in the store, and why it could not be read.
   SavedGameState savedGameState = SavedGameState::None;
-  std::string savedGameProblem;  // "" unless Unreadable
+  std::string savedGameProblem;  // "" unless Unreadable or FromBackup
   std::string savedGameSetAside; // where the unreadable file was moved
   // The last save's write failed (the previous save is kept whole).
   bool lastSaveFailed = false;
@@ -291,15 +297,28 @@ class Application : public Clip {
   // is not a saved game of this program.
   bool FromDataRecord();
   void CheckLocalData();
-  void ClearData();
+  void ClearData(bool removeFile = true);
   // "" when the value has the shape of a saved game, else what is wrong.
   static std::string checkSavedRecord(const Value& rec);
+  // Mends in a read record what the game itself could never have made
+  // (app_save_repair.cpp); returns a line for each mend.
+  static std::vector<std::string> repairSavedRecord(Value& rec);
+  // A restore that met a value it cannot use: the stored file is set aside
+  // and the title menu tells why when it opens.
+  void refuseRestore(const std::string& why);
+  // New game: the stored resort becomes the backup (or, when an earlier
+  // file was set aside, is kept under its own name); false, with the file
+  // left in place and the reason logged, when that fails.
+  bool keepStoredForNewResort();
   // Counts of tile kinds are not saved: the map rebuilds them from its
   // tiles once a loaded game's tiles are on the map.
   void rebuildTileSums();
   // The rebuild of a loaded game's map objects from their records, with the
   // tile counts brought in line afterwards.
-  void rebuildSavedObjects();
+  // False when a record stopped the restore (the file is then refused).
+  bool rebuildSavedObjects();
+  // The map sprite with its tiles and the lobby; false as above.
+  bool buildMap();
 
   // ---- Counters and money (app_counters.cpp) ------------------------------
   void updateRealTime(const std::string& kind, double amount = 0, const std::string& sub = "",
@@ -354,6 +373,8 @@ class Application : public Clip {
   void ShowFirstReport();
   void Boothing() {}
   void checkAfterMoney();
+  void countDeficitDay();
+  void nextDayNumber();  // the day after, or the last day again
   void effectAfterMoneyNotice(bool bonus = false, bool bankrupt = false);
 
   // ---- Name pools and tips (app_names.cpp) ------------------------------
@@ -581,6 +602,9 @@ class Application : public Clip {
   char mainLoopKey_ = 0, tempLoopKey_ = 0;
   bool mainLoopOn_ = false, tempLoopOn_ = false;
   double moneyShown_ = 0;  // the tweened figure behind `money_tampil`
+  // A restore refused since the title menu last read the store: why, and
+  // where its file went.
+  std::string refusedRestore_, refusedSetAside_;
 };
 
 }  // namespace pq

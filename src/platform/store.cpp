@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,11 +124,9 @@ int readFile(const std::string& p, std::string& out, struct stat* st = nullptr) 
   return 0;
 }
 
-// Writes the bytes to a new file and syncs it; `st` gets its status.
-// Returns 0 or an errno.
-int writeSynced(const std::string& p, const std::string& bytes, struct stat* st = nullptr) {
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
+// Writes the bytes to the open file and syncs it; `st` gets its status.
+// Closes the file. Returns 0 or an errno.
+int writeSynced(int fd, const std::string& bytes, struct stat* st = nullptr) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -148,6 +147,23 @@ int writeSynced(const std::string& p, const std::string& bytes, struct stat* st 
   return 0;
 }
 
+// Opens a new temporary file beside `p`: p.tmp, or a fresh p.tmp-XXXXXX
+// when something that is no file (a folder) stands there. `tmp` gets its
+// path. Returns the descriptor, or -1 with errno set.
+int openTemporary(const std::string& p, std::string& tmp) {
+  tmp = p + ".tmp";
+  struct stat st;
+  if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.c_str());  // a stale one, or a link
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0 || (errno != EEXIST && errno != EISDIR)) return fd;
+  std::string unique = p + ".tmp-XXXXXX";
+  fd = ::mkostemp(unique.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  ::fchmod(fd, 0644);
+  tmp = unique;
+  return fd;
+}
+
 void syncFolder(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -155,25 +171,43 @@ void syncFolder(const std::string& dir) {
   ::close(fd);
 }
 
-// Replaces the backup by the current file, which stays in place.
-int refreshBackup(const std::string& current, const std::string& backup) {
-  std::string fresh = backup + ".tmp";
-  ::unlink(fresh.c_str());
-  if (::link(current.c_str(), fresh.c_str()) != 0) {
-    // No hard links here: copy the bytes instead.
-    std::string bytes;
-    if (int err = readFile(current, bytes)) return err;
-    if (int err = writeSynced(fresh, bytes)) {
-      ::unlink(fresh.c_str());
-      return err;
-    }
-  }
-  if (::rename(fresh.c_str(), backup.c_str()) != 0) {
+// Makes `current` the backup without copying it: a hard link renamed over
+// the backup (the file stays in its place), or where the file system has no
+// links, a rename (`moved`: the file has left its place). Returns 0 or an
+// errno, with both files as they were.
+int linkBackup(const std::string& current, const std::string& backup, bool& moved) {
+  moved = false;
+  const std::string fresh = backup + ".tmp";
+  struct stat st;
+  if (::lstat(fresh.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(fresh.c_str());
+  if (::link(current.c_str(), fresh.c_str()) == 0) {
+    if (::rename(fresh.c_str(), backup.c_str()) == 0) return 0;
     int err = errno;
     ::unlink(fresh.c_str());
     return err;
   }
+  if (::rename(current.c_str(), backup.c_str()) != 0) return errno;
+  moved = true;
   return 0;
+}
+
+// Moves the file at `from` to the first free name `stem-N`, never over an
+// existing file; returns the new path or "".
+std::string moveToFreeName(const std::string& from, const std::string& stem) {
+  for (int n = 1; n < 100000; ++n) {
+    std::string target = stem + "-" + std::to_string(n);
+    // link() never replaces an existing file, so no earlier copy is lost.
+    if (::link(from.c_str(), target.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links (or a folder): rename into the first free name.
+    if (exists(target)) continue;
+    if (::rename(from.c_str(), target.c_str()) == 0) return target;
+    return "";
+  }
+  return "";
 }
 
 }  // namespace
@@ -241,7 +275,12 @@ Store::ReadResult readStored(const std::string& p, Value* out, std::string* erro
 
 Store::ReadResult Store::read(Value& out, std::string* error) const { return readStored(path(), &out, error); }
 
+Store::ReadResult Store::readBackup(Value& out, std::string* error) const {
+  return readStored(backupPath(), &out, error);
+}
+
 bool Store::write(const Value& v, std::string* error) {
+  note_.clear();
   std::string bytes;
   try {
     bytes = v.toJson();
@@ -255,31 +294,90 @@ bool Store::write(const Value& v, std::string* error) {
     return false;
   }
   const std::string p = path();
-  const std::string tmp = p + ".tmp";
+  std::string tmp;
   struct stat written;
-  if (int err = writeSynced(tmp, bytes, &written)) {
+  int fd = openTemporary(p, tmp);
+  if (fd < 0) {
+    setError(error, sysError("cannot write", tmp, errno));
+    return false;
+  }
+  if (int err = writeSynced(fd, bytes, &written)) {
     ::unlink(tmp.c_str());
     setError(error, sysError("cannot write", tmp, err));
     return false;
   }
   // Keep the previous save as the backup, unless it is itself unreadable:
-  // a damaged file never replaces a good backup.
+  // a damaged file never replaces a good backup. A backup that cannot be
+  // kept does not stop the save: the new file replaces the old one whole.
+  bool moved = false;
   if (exists(p) && readStored(p, nullptr, nullptr) == ReadResult::Ok) {
-    if (int err = refreshBackup(p, backupPath())) {
-      ::unlink(tmp.c_str());
-      setError(error, sysError("cannot keep the backup", backupPath(), err));
-      return false;
-    }
+    if (int err = linkBackup(p, backupPath(), moved)) note_ = sysError("no backup was kept at", backupPath(), err);
   }
   if (::rename(tmp.c_str(), p.c_str()) != 0) {
     int err = errno;
     ::unlink(tmp.c_str());
+    if (moved) ::rename(backupPath().c_str(), p.c_str());
     setError(error, sysError("cannot replace", p, err));
     return false;
   }
   KnownGood::remember(p, fingerprint(written, bytes));
   syncFolder(dir);
   return true;
+}
+
+bool Store::keepAsBackup(std::string* error) {
+  const std::string p = path();
+  if (!exists(p)) return true;
+  bool moved = false;
+  if (int err = linkBackup(p, backupPath(), moved)) {
+    setError(error, sysError("cannot keep the save as the backup", backupPath(), err));
+    return false;
+  }
+  syncFolder(folder());
+  return true;
+}
+
+bool Store::promoteBackup(std::string* error) {
+  const std::string p = path(), bak = backupPath();
+  if (!exists(bak)) return false;
+  if (exists(p)) {
+    setError(error, p + " is still there");
+    return false;
+  }
+  KnownGood::forget(bak);
+  if (::rename(bak.c_str(), p.c_str()) != 0) {
+    setError(error, sysError("cannot put the backup in place of", p, errno));
+    return false;
+  }
+  syncFolder(folder());
+  return true;
+}
+
+std::vector<std::string> Store::keepAside() {
+  std::vector<std::string> kept;
+  const std::string p = path();
+  for (const std::string& f : {p, backupPath()}) {
+    KnownGood::forget(f);
+    if (!exists(f)) continue;
+    std::string to = moveToFreeName(f, p + ".kept");
+    if (!to.empty()) kept.push_back(to);
+  }
+  if (!kept.empty()) syncFolder(folder());
+  return kept;
+}
+
+bool Store::hasSetAside() const {
+  DIR* d = ::opendir(folder().c_str());
+  if (!d) return false;
+  const std::string prefix = name_ + ".json.damaged-";
+  bool found = false;
+  while (dirent* e = ::readdir(d))
+    if (std::string_view(e->d_name).substr(0, prefix.size()) == prefix) {
+      found = true;
+      break;
+    }
+  ::closedir(d);
+  return found;
 }
 
 bool Store::clear() {
@@ -302,24 +400,9 @@ std::string Store::setAside() {
   const std::string p = path();
   KnownGood::forget(p);
   if (!exists(p)) return "";
-  for (int n = 1; n < 100000; ++n) {
-    std::string target = p + ".damaged-" + std::to_string(n);
-    // link() never replaces an existing file, so no earlier copy is lost.
-    if (::link(p.c_str(), target.c_str()) == 0) {
-      ::unlink(p.c_str());
-      syncFolder(folder());
-      return target;
-    }
-    if (errno == EEXIST) continue;
-    // No hard links (or a directory): rename into the first free name.
-    if (exists(target)) continue;
-    if (::rename(p.c_str(), target.c_str()) == 0) {
-      syncFolder(folder());
-      return target;
-    }
-    return "";
-  }
-  return "";
+  std::string target = moveToFreeName(p, p + ".damaged");
+  if (!target.empty()) syncFolder(folder());
+  return target;
 }
 
 }  // namespace pq

@@ -263,6 +263,11 @@ void Visitor::initRecVarsCreated(bool skip) {
   (void)savedMoney;
   // The kind was checked at creation; the record's may be damaged.
   if (jenis < 1 || jenis > 29) jenis = 1;
+  // A couple or one guest is the kind's: a saved flag that disagrees would
+  // look up a partner the kind has not.
+  const bool kindSingle = std::as_const(REF)["sex"].i() != 3;
+  if (single != kindSingle) trace("visitor_" + std::to_string(id) + ": its saved couple flag is not its kind's; mended");
+  single = kindSingle;
   setMood(mood);
   name = "visitor_" + std::to_string(id);
   // A held room count names a room kind or nothing.

@@ -178,10 +178,7 @@ void GameFlow::initMainMenu() {
   boxInputName->init(a);
   boxLoadGame->init(a);
   a.CheckLocalData();
-  saveNote->visible = a.savedGameState == SavedGameState::Unreadable;
-  if (auto* t = saveNote->child<TextField>("note2_t"))
-    t->setText(a.savedGameSetAside.empty() ? "Start a new resort to play."
-                                           : "It was put aside safely. Start a new resort to play.");
+  showSaveNote();
   // The mute flag and the music requests start clear; the volumes stay.
   a.isMuteAll = false;
   a.fadeInMusic = a.fadeOutMusic = a.fadeChangeMusic = false;
@@ -199,6 +196,16 @@ void GameFlow::initMainMenu() {
     a.PlayMusic();
   }
   a.attachLoopOnMenu();
+}
+
+void GameFlow::showSaveNote() {
+  const Application& a = app_;
+  const bool backup = a.savedGameState == SavedGameState::FromBackup;
+  saveNote->visible = backup || a.savedGameState == SavedGameState::Unreadable;
+  if (auto* t = saveNote->child<TextField>("note2_t"))
+    t->setText(backup                          ? "It was put aside. The save of the day before is offered."
+               : a.savedGameSetAside.empty() ? "Start a new resort to play."
+                                             : "It was put aside safely. Start a new resort to play.");
 }
 
 void GameFlow::RemoveAllMainMenuListeners() {
@@ -324,12 +331,9 @@ void GameFlow::ClickMainMenu(MouseEvent& e) {
 
 void GameFlow::newGame() {
   Application& a = app_;
-  // The stored resort stays as the backup until the new one is saved.
-  if (a.adaSave) {
-    Value stored;
-    if (a.myCookies.read(stored) == Store::ReadResult::Ok) a.myCookies.write(stored);
-  }
-  a.ClearData();
+  // The stored resort stays as the backup until the new one is saved; when
+  // it cannot be kept so, it stays in place and the first save keeps it.
+  a.ClearData(a.keepStoredForNewResort());
   MenuIfAdaSave();
   a.loadDataGame(false);
   a.playerName = boxInputName->input()->text();
@@ -346,10 +350,11 @@ void GameFlow::loadGame() {
   if (!a.loadDataGame(true)) {
     // The record turned out unusable: stay on the title and say so.
     a.CheckLocalData();
-    if (a.savedGameState != SavedGameState::Unreadable) {
+    if (a.savedGameState != SavedGameState::Unreadable && a.savedGameState != SavedGameState::FromBackup) {
       a.savedGameState = SavedGameState::Unreadable;
       a.adaSave = false;
     }
+    showSaveNote();
     saveNote->visible = true;
     MenuIfAdaSave();
     a.CallFadeInOutMusic(true, false, false);
@@ -425,9 +430,10 @@ void GameFlow::CallProgram() {
   a.SettingPauseD();
   a.isPreEnterGame = a.isInitObjectRecord = false;
   tutup->showing();
-  a.CatchMapSprite();
-  a.MapSprite->initObject();
-  a.initBuildTools();  // the placing ghost and the tool cursors
+  // A saved record the restore cannot use sends the game back to the title
+  // (which tells why and offers what is left) from the start-up wait.
+  restoreStopped_ = !a.buildMap();
+  if (!restoreStopped_) a.initBuildTools();  // the placing ghost and the tool cursors
 
   jedaOn_ = true;
   if (Stage* s = a.frameStage()) {
@@ -441,10 +447,18 @@ void GameFlow::CallProgram() {
 void GameFlow::JedaToCreateGamePlay() {
   Application& a = app_;
   if (!jedaOn_) return;
+  if (restoreStopped_) {
+    restoreStopped_ = false;
+    BackToCover();
+    return;
+  }
   if (!a.isPreEnterGame && !a.isInitObjectRecord) {
     waitLayar->showing2("initialize objects");
     a.CallFadeInOutMusic(false, false, true);
-    a.rebuildSavedObjects();
+    if (!a.rebuildSavedObjects()) {
+      BackToCover();
+      return;
+    }
     a.realTimeResort("visitor");
     a.isPreEnterGame = a.isInitObjectRecord = true;
     return;

@@ -44,6 +44,8 @@ class GameFlow : public TitleFlow {
   // ---- Title screen ---------------------------------------------------------
   void ClickMainMenu(MouseEvent& e);
   void RemoveAllMainMenuListeners();
+  // The note under the menu: the stored resort refused, or its backup offered.
+  void showSaveNote();
   bool mainMenuListening() const { return clickId_ != 0; }
   void MenuIfAdaSave();
   void SetSoundMusicMenu();
@@ -90,6 +92,7 @@ class GameFlow : public TitleFlow {
   bool installed_ = false;
   int clickId_ = 0;
   bool jedaOn_ = false;
+  bool restoreStopped_ = false;  // the map's restore stopped on a saved value
   char jedaKey_ = 0;
   char leaveKey_ = 0;  // the developer's Control + Escape back to the title
 };

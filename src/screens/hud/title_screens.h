@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/links.h"
 #include "screens/hud/ui_kit.h"
 
@@ -81,7 +82,7 @@ class BoxInputName : public ScreenClip {
   void showing(const std::string& proposed);
   void hiding() override;
   TextField* input() const { return input_.get(); }
-  static constexpr int MAX_CHARS = 20;
+  static constexpr int MAX_CHARS = Application::kNameChars;
 
  protected:
   void resting() override { hiding(); }
