@@ -184,6 +184,7 @@ class Application : public Clip {
   struct CacheWork {
     virtual ~CacheWork() = default;
     virtual void finish(Application& app) = 0;  // waits, then fills the caches
+    virtual void waitFor(int frames) = 0;       // until that many are drawn
     virtual int done() const = 0;
     virtual int total() const = 0;
   };

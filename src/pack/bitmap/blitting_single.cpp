@@ -1,6 +1,7 @@
 #include "pack/bitmap/blitting_single.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace pq {
 
@@ -78,6 +79,11 @@ void CacheDrawing::work() {
     j.cache->captureArray[j.frame - 1] = std::move(bmp);
     ++done_;
   }
+}
+
+void CacheDrawing::waitUntil(int frames) {
+  frames = std::min(frames, total());
+  while (!joined_ && done() < frames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void CacheDrawing::wait() {

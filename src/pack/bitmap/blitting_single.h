@@ -61,6 +61,8 @@ class CacheDrawing {
   CacheDrawing& operator=(const CacheDrawing&) = delete;
 
   void wait();
+  // Returns once at least that many frames are drawn (or all there are).
+  void waitUntil(int frames);
   int done() const { return done_.load(); }
   int total() const { return static_cast<int>(jobs_.size()); }
 

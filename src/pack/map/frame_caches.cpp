@@ -37,6 +37,7 @@ class FrameCacheWork : public Application::CacheWork {
     drawing_->wait();
     for (auto& c : caches_) app.*c.into = std::move(c.cache.captureArray);
   }
+  void waitFor(int frames) override { drawing_->waitUntil(frames); }
   int done() const override { return drawing_->done(); }
   int total() const override { return drawing_->total(); }
 
@@ -58,6 +59,21 @@ class FrameCacheWork : public Application::CacheWork {
 
 void buildFrameCaches(Application& app, const MapArtKinds& kinds) {
   app.cacheWork = std::make_unique<FrameCacheWork>(kinds);
+}
+
+std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {
+  // The first step starts the drawing on the workers; each next one waits
+  // for its share of the frames (mostly drawn by then), the last takes the
+  // caches in.
+  constexpr int SHARES = 4;
+  std::vector<std::function<void()>> steps;
+  steps.push_back([target, kinds] { buildFrameCaches(target(), kinds); });
+  for (int i = 1; i < SHARES; ++i)
+    steps.push_back([target, i] {
+      if (auto& work = target().cacheWork) work->waitFor(work->total() * i / SHARES);
+    });
+  steps.push_back([target] { target().waitForCaches(); });
+  return steps;
 }
 
 }  // namespace pq
