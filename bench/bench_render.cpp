@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "app/application.h"
 #include "app/start.h"
 #include "pack/catalogue.h"
@@ -463,6 +465,34 @@ BENCHMARK(BM_PlayedResortScreen)
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The played resort at scale 2 played on for three days at the fastest
+// speed, a frame drawn in every six, and the peak resident memory of the
+// whole run (this benchmark first in its process: --benchmark_filter).
+void BM_PlayedResortMemory(benchmark::State& state) {
+  DisplayObject::setRenderScale(2);
+  Scene s(2);
+  playResort(s, false);
+  Application& a = *s.app;
+  a.SettingSpeed(3, true);
+  a.alwaysShowReport = false;
+  const uint32_t endDay = a.day + 3;
+  long frames = 0;
+  for (auto _ : state) {
+    while (a.day < endDay && frames < 200000) {
+      s.stage.step();
+      if (++frames % 6 == 0) s.draw();
+      if (a.autoPaused) a.RemoveAutoPaused();
+    }
+  }
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peak_MiB"] = double(u.ru_maxrss) / 1024;
+  state.counters["days"] = a.day;
+  state.counters["frames"] = double(frames);
+  state.counters["guests"] = static_cast<double>(std::as_const(a.game)["visitors"].size());
+}
+BENCHMARK(BM_PlayedResortMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pq

@@ -70,6 +70,7 @@ void BM_LoadPlayedResortIntoTheMap(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<pq::guesttest::GuestWorld>(folder);
+    w->app().waitForCaches();  // the frame caches are drawn outside the timing
     state.ResumeTiming();
     w->game.load();
     state.PauseTiming();

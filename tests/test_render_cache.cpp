@@ -236,6 +236,18 @@ const Mutation kMutations[] = {
        s.lamp->gotoAndStop(2);
      },
      [](Scene& s) { s.group->removeFromParent(); }},
+    {"PannedWhileTheCanvasChanges",
+     [](Scene& s) {
+       for (int i = 0; i < 3; ++i) {
+         s.canvas->x += 3;
+         s.layer->x += 3;
+         s.canvas->data->fillRect({double(40 + 30 * i), 50, 12, 8}, 0xFF000000 + 0x300000 * i);
+         s.render();
+       }
+       s.canvas->x += 3;
+       s.layer->x += 3;
+     },
+     [](Scene& s) { s.group->removeFromParent(); }},
     {"PannedWithTintedSprites",
      [](Scene& s) {
        s.canvas->x -= 6;

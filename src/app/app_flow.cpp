@@ -49,6 +49,7 @@ Application::Application() : Clip(applicationKind()) {
 }
 
 Application::~Application() {
+  cacheWork.reset();  // stops the workers still drawing
   tweens().killTweensOf(&money_tampil);
   if (stage_) {
     stage_->removeFrameHandler(&mainLoopKey_);
@@ -75,7 +76,20 @@ void Application::registerFrameScripts() {
 
 void Application::buildCaches() {
   if (cacheBuilder) cacheBuilder(*this);
+  if (!cacheWork) plantedGround = RenderTile.size() > 25 ? RenderTile[25] : nullptr;
+}
+
+void Application::waitForCaches() {
+  if (!cacheWork) return;
+  cacheWork->finish(*this);
+  cacheWork.reset();
   plantedGround = RenderTile.size() > 25 ? RenderTile[25] : nullptr;
+}
+
+std::pair<int, int> Application::cacheProgress() const {
+  if (cacheWork) return {cacheWork->done(), cacheWork->total()};
+  const int n = static_cast<int>(RenderTile.size() + RenderPlant.size() + RenderBoothTile.size() + RenderWall.size());
+  return {n, n};
 }
 
 void Application::showMemoryUsage(bool reclaim) {
@@ -118,6 +132,7 @@ Stage* Application::frameStage() const {
 }
 
 void Application::CatchMapSprite() {
+  waitForCaches();
   MapSprite = mapFactory ? mapFactory(*this) : std::make_shared<GameMap>();
   MapSprite->name = "MapSprite";
   MapSprite->x = 80;

@@ -184,6 +184,19 @@ class Application : public Clip {
   // Fills the four caches; set by the art code before the game object is
   // made (none: the caches stay empty).
   static std::function<void(Application&)> cacheBuilder;
+  // The caches being drawn on worker threads, from the builder's start until
+  // waitForCaches() takes them in (the map does when it is built). A
+  // preloader can show cacheProgress(): the frames drawn, of all frames.
+  struct CacheWork {
+    virtual ~CacheWork() = default;
+    virtual void finish(Application& app) = 0;  // waits, then fills the caches
+    virtual void waitFor(int frames) = 0;       // until that many are drawn
+    virtual int done() const = 0;
+    virtual int total() const = 0;
+  };
+  std::unique_ptr<CacheWork> cacheWork;
+  void waitForCaches();
+  std::pair<int, int> cacheProgress() const;
 
   // ---- Panels ----------------------------------------------------------
   std::shared_ptr<Navigator1Api> navigator1 = std::make_shared<Navigator1Api>();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "platform/clip.h"
@@ -84,18 +86,47 @@ BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
                             std::to_string(scale_) + " is too large");
   pw_ = static_cast<int>(pw);
   ph_ = static_cast<int>(ph);
-  px_.assign(static_cast<size_t>(pw_) * ph_, premultiply(fillArgb));
+  // Transparent pixels come zeroed from the allocator (fresh pages need no
+  // second pass); others are filled.
+  const size_t n = static_cast<size_t>(pw_) * ph_;
+  const uint32_t fill = premultiply(fillArgb);
+  auto* mem = static_cast<uint32_t*>(fill == 0 ? std::calloc(n ? n : 1, 4) : std::malloc((n ? n : 1) * 4));
+  if (!mem) throw std::bad_alloc();
+  px_ = std::shared_ptr<uint32_t[]>(mem, Free{});
+  if (fill != 0) std::fill_n(px_.get(), n, fill);
 }
 
-BitmapData::~BitmapData() {
+BitmapData::~BitmapData() { dropViews(); }
+
+// The cairo surface and pixman image over the pixels, made again on demand.
+void BitmapData::dropViews() {
   if (surface_) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
   if (pixman_) pixman_image_unref(static_cast<pixman_image_t*>(pixman_));
+  surface_ = nullptr;
+  pixman_ = nullptr;
+}
+
+void BitmapData::unshare() {
+  const size_t n = static_cast<size_t>(pw_) * ph_;
+  auto* mem = static_cast<uint32_t*>(std::malloc((n ? n : 1) * 4));
+  if (!mem) throw std::bad_alloc();
+  std::memcpy(mem, px_.get(), n * 4);
+  dropViews();
+  px_ = std::shared_ptr<uint32_t[]>(mem, Free{});
+}
+
+bool BitmapData::sharePixels(const BitmapData& src) {
+  if (&src == this || src.pw_ != pw_ || src.ph_ != ph_ || !sameScale(src.scale_, scale_)) return false;
+  if (src.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(src.surface_));
+  dropViews();
+  px_ = src.px_;
+  markDirty({0, 0, double(pw_), double(ph_)});
+  return true;
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
   auto b = std::make_shared<BitmapData>(w_, h_, 0, scale_);
-  b->px_ = px_;
-  b->markDirty({0, 0, static_cast<double>(pw_), static_cast<double>(ph_)});
+  b->sharePixels(*this);  // copied when either is written to
   return b;
 }
 
@@ -105,7 +136,7 @@ void* BitmapData::surface() const {
     if (pw_ == 0 || ph_ == 0)
       s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     else
-      s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px_.data())),
+      s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px_.get())),
                                               CAIRO_FORMAT_ARGB32, pw_, ph_, stride());
     surface_ = s;
   }
@@ -114,7 +145,7 @@ void* BitmapData::surface() const {
 
 void* BitmapData::pixmanImage() const {
   if (!pixman_ && pw_ > 0 && ph_ > 0)
-    pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, pw_, ph_, const_cast<uint32_t*>(px_.data()), stride());
+    pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, pw_, ph_, const_cast<uint32_t*>(px_.get()), stride());
   return pixman_;
 }
 
@@ -131,16 +162,24 @@ void BitmapData::setPixel32(double x, double y, uint32_t argb) {
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  own();
   PixelRect p = pixelRect(r, scale_, pw_, ph_);
   if (p.empty()) return;
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
   uint32_t v = premultiply(argb);
-  for (int y = p.y0; y < p.y1; ++y) std::fill_n(&px_[static_cast<size_t>(y) * pw_ + p.x0], p.x1 - p.x0, v);
+  for (int y = p.y0; y < p.y1; ++y) {
+    uint32_t* row = &px_[static_cast<size_t>(y) * pw_ + p.x0];
+    // Rows that already hold the colour are left alone: a page never
+    // written (a blank canvas) stays unallocated.
+    if (std::all_of(row, row + (p.x1 - p.x0), [v](uint32_t q) { return q == v; })) continue;
+    std::fill_n(row, p.x1 - p.x0, v);
+  }
   if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
   markDirty({double(p.x0), double(p.y0), double(p.x1 - p.x0), double(p.y1 - p.y0)});
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha) {
+  own();
   if (srcRect.empty() || src.pw_ == 0 || src.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
   if (!sameScale(src.scale_, scale_)) {
     // Different pixel sizes: let cairo resample.
@@ -183,7 +222,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
   // A copy within one bitmap may overlap: read from a snapshot of the rows.
   std::vector<uint32_t> snapshot;
-  const uint32_t* from = src.px_.data();
+  const uint32_t* from = src.px_.get();
   int fromStride = src.pw_;
   if (&src == this) {
     snapshot.resize(static_cast<size_t>(w) * h);
@@ -197,10 +236,16 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   for (int y = 0; y < h; ++y) {
     const uint32_t* s = from + static_cast<size_t>(sy0 + y) * fromStride + sx0;
     uint32_t* d = &px_[static_cast<size_t>(dy0 + y) * pw_ + dx0];
+    // Only changed pixels are written, so the untouched pages of a blank
+    // canvas stay unallocated.
     if (!mergeAlpha) {
-      std::memcpy(d, s, sizeof(uint32_t) * w);
+      if (std::memcmp(d, s, sizeof(uint32_t) * w) != 0) std::memcpy(d, s, sizeof(uint32_t) * w);
     } else {
-      for (int x = 0; x < w; ++x) d[x] = over(s[x], d[x]);
+      for (int x = 0; x < w; ++x)
+        if (s[x] != 0) {
+          const uint32_t v = over(s[x], d[x]);
+          if (v != d[x]) d[x] = v;
+        }
     }
   }
   if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
@@ -208,6 +253,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
 }
 
 void BitmapData::clearWhereMask(const BitmapData& mask, const Rect& srcRect, Point dest) {
+  own();
   if (srcRect.empty() || mask.pw_ == 0 || mask.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
   if (mask.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(mask.surface_));
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
@@ -242,7 +288,7 @@ void BitmapData::clearWhereMask(const BitmapData& mask, const Rect& srcRect, Poi
         mx = static_cast<int>(std::floor(((tx + 0.5) / scale_ - dest.x + srcRect.x) * ms));
         my = static_cast<int>(std::floor(((ty + 0.5) / scale_ - dest.y + srcRect.y) * ms));
       }
-      if (maskAt(mx, my)) row[tx] = 0;
+      if (row[tx] != 0 && maskAt(mx, my)) row[tx] = 0;
     }
   }
   if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
@@ -250,6 +296,7 @@ void BitmapData::clearWhereMask(const BitmapData& mask, const Rect& srcRect, Poi
 }
 
 void BitmapData::drawFrame(const ClipKind& kind, int frame, double tx, double ty, bool smoothing) {
+  own();
   if (pw_ == 0 || ph_ == 0 || !kind.hasArt()) return;
   if (!sameScale(scale_, DisplayObject::renderScale())) {
     // The cache is at the render scale: draw the vector art itself instead.
@@ -260,13 +307,25 @@ void BitmapData::drawFrame(const ClipKind& kind, int frame, double tx, double ty
     return;
   }
   Content c = kind.frameContent(frame);
-  if (!c.bitmap || c.bitmap->pixelWidth() == 0 || c.bitmap->pixelHeight() == 0) return;
-  const BitmapData& b = *c.bitmap;
-  double x = (tx + c.origin.x) * scale_, y = (ty + c.origin.y) * scale_;
+  if (c.bitmap) blitArt(*c.bitmap, c.origin, c.smoothing, tx, ty, smoothing);
+}
+
+void BitmapData::drawFrameUncached(const ClipKind& kind, int frame, double tx, double ty, bool smoothing) {
+  own();
+  if (pw_ == 0 || ph_ == 0 || !kind.hasArt()) return;
+  ClipKind::FrameArt art = kind.recordFrame(frame, scale_);
+  if (art.bitmap) blitArt(*art.bitmap, art.origin, true, tx, ty, smoothing);
+}
+
+// Frame art recorded at this bitmap's scale, drawn with its origin at (tx, ty).
+void BitmapData::blitArt(const BitmapData& b, Point origin, bool artSmoothing, double tx, double ty, bool smoothing) {
+  own();
+  if (b.pixelWidth() == 0 || b.pixelHeight() == 0) return;
+  double x = (tx + origin.x) * scale_, y = (ty + origin.y) * scale_;
   cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
   cairo_rectangle(cr, x, y, b.pixelWidth(), b.pixelHeight());
   cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), gfx::bitmapFilter(smoothing && c.smoothing));
+  cairo_pattern_set_filter(cairo_get_source(cr), gfx::bitmapFilter(smoothing && artSmoothing));
   cairo_fill(cr);
   cairo_destroy(cr);
   cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
@@ -275,6 +334,7 @@ void BitmapData::drawFrame(const ClipKind& kind, int frame, double tx, double ty
 }
 
 void BitmapData::drawObject(const DisplayObject& obj, const Matrix& m, bool smoothing) {
+  own();
   if (pw_ == 0 || ph_ == 0) return;
   cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
   gfx::drawTree(cr, scale_, obj, m, false, smoothing);
@@ -284,6 +344,7 @@ void BitmapData::drawObject(const DisplayObject& obj, const Matrix& m, bool smoo
 }
 
 void BitmapData::paint(const std::function<void(Painter&)>& fn) {
+  own();
   if (pw_ == 0 || ph_ == 0) return;
   cairo_t* cr = gfx::createContext(*this);
   Painter::Impl impl{cr, scale_};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,15 @@ class BitmapData {
   int pixelHeight() const { return ph_; }
   int stride() const { return pw_ * 4; }
   // Writes through pixels() must be followed by markDirty of what changed.
-  uint32_t* pixels() { return px_.data(); }
-  const uint32_t* pixels() const { return px_.data(); }
+  uint32_t* pixels() {
+    own();
+    return px_.get();
+  }
+  const uint32_t* pixels() const { return px_.get(); }
+  // Makes this bitmap show src's pixels (same size and scale), sharing them
+  // until either is written to; false (and nothing done) when they differ
+  // in size or scale.
+  bool sharePixels(const BitmapData& src);
 
   // ARGB of the pixel under the stage-unit point (un-premultiplied).
   uint32_t getPixel32(double x, double y) const;
@@ -52,6 +60,10 @@ class BitmapData {
   // translation, with smoothing. drawObject places the object by m alone:
   // its own transform, alpha and colour transform are not used.
   void drawFrame(const ClipKind& kind, int frame, double tx, double ty, bool smoothing = true);
+  // The same pixels, from art recorded for this bitmap alone (the kind's
+  // cache is neither read nor filled): safe on worker threads, each drawing
+  // its own bitmaps.
+  void drawFrameUncached(const ClipKind& kind, int frame, double tx, double ty, bool smoothing = true);
   void drawObject(const DisplayObject& obj, const Matrix& m, bool smoothing = true);
   // Vector drawing straight into the bitmap.
   void paint(const std::function<void(Painter&)>& fn);
@@ -85,7 +97,17 @@ class BitmapData {
   int w_, h_;
   double scale_;
   int pw_, ph_;
-  std::vector<uint32_t> px_;
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  // Shared with other bitmaps after sharePixels; every write first takes a
+  // copy of its own (own()).
+  std::shared_ptr<uint32_t[]> px_;
+  void own() {
+    if (px_.use_count() > 1) unshare();
+  }
+  void unshare();
+  void dropViews();
   Rect dirty_;
   uint64_t version_ = 0;
   uint64_t id_;
@@ -102,6 +124,7 @@ class BitmapData {
   mutable std::vector<InkSpan> ink_;
   mutable uint64_t inkVersion_ = 0;
   mutable bool inkKnown_ = false;
+  void blitArt(const BitmapData& b, Point origin, bool artSmoothing, double tx, double ty, bool smoothing);
 };
 
 using BitmapPtr = std::shared_ptr<BitmapData>;

@@ -58,6 +58,13 @@ class ClipKind {
   Rect frameBounds(int frame) const;
   // Draws the art of a frame straight into a painter (no cache).
   void drawFrame(Painter& p, int frame) const;
+  // The art of a frame drawn afresh at the scale, cut to its ink as the
+  // cache does, and not kept: several threads may call it at once.
+  struct FrameArt {
+    std::shared_ptr<BitmapData> bitmap;  // null for a kind without art
+    Point origin;
+  };
+  FrameArt recordFrame(int frame, double scale) const;
 
  private:
   int artFrame(int frame) const;

@@ -28,6 +28,13 @@ Rect ClipKind::frameBounds(int frame) const {
   return cache_[{artFrame(frame), gfx::artCacheKey()}]->art.bounds;
 }
 
+ClipKind::FrameArt ClipKind::recordFrame(int frame, double scale) const {
+  if (!art_) return {};
+  const int f = artFrame(frame);
+  gfx::Art art = gfx::recordArt([&](Painter& p) { art_(p, f); }, scale);
+  return {art.bitmap, art.origin};
+}
+
 void ClipKind::drawFrame(Painter& p, int frame) const {
   if (!art_) return;
   p.save();

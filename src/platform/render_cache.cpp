@@ -92,7 +92,8 @@ pixman_box32_t changedBox(const Item& it, const Rect& r) {
 // lists the boxes whose pixels may differ between the two.
 class Differ {
  public:
-  // A whole-pixel move of an entry that changed in nothing else.
+  // A whole-pixel move of an entry that changed in nothing else but,
+  // perhaps, some of its pixels.
   struct Move {
     int dx = 0, dy = 0;
     long area = 0;  // of the largest entry that moved so; 0: none did
@@ -124,7 +125,7 @@ class Differ {
       if (!look) {
         out.push_back(shifted(old.box, dx, dy));
         out.push_back(it.box);
-        if (it.plain && old.plain && it.version == old.version && sameLook(it, old, int(it.dm.tx - old.dm.tx), int(it.dm.ty - old.dm.ty))) {
+        if (it.plain && old.plain && sameLook(it, old, int(it.dm.tx - old.dm.tx), int(it.dm.ty - old.dm.ty))) {
           long area = long(it.box.x2 - it.box.x1) * (it.box.y2 - it.box.y1);
           if (area > move.area) move = {int(it.dm.tx - old.dm.tx), int(it.dm.ty - old.dm.ty), area};
         }
@@ -472,20 +473,25 @@ struct StageRenderer::Impl {
     if (base && (base->pixelWidth() != target.pixelWidth() || base->pixelHeight() != target.pixelHeight() ||
                  base->scale() != target.scale()))
       base.reset(), baseValid = false;
-    // The base ends before the entry that ended it last frame.
+    // The base ends before the entry that ended it last frame, or when that
+    // one has gone (out of view), before the next one of last frame still
+    // listed; the diff below sees whatever else came or went.
     int end = -1;
     if (baseValid) {
-      if (baseEnd == int(last.size())) {
-        end = int(items.size());
-      } else {
+      end = int(items.size());
+      if (baseEnd < int(last.size())) {
         const DisplayObject* stop = last[baseEnd].key;
-        for (int i = 0; i < int(items.size()); ++i)
-          if (items[i].key == stop) {
-            end = i;
-            break;
-          }
+        int found = -1;
+        for (int i = 0; i < int(items.size()) && found < 0; ++i)
+          if (items[i].key == stop) found = i;
+        if (found < 0) {
+          listed.clear();
+          for (int i = 0; i < int(items.size()); ++i) listed.emplace(items[i].key, i);
+          for (int k = baseEnd + 1; k < int(last.size()) && found < 0; ++k)
+            if (auto at = listed.find(last[k].key); at != listed.end()) found = at->second;
+        }
+        if (found >= 0) end = found;
       }
-      if (end < 0) baseValid = false;
     }
     // What changed in the base. When its largest entry moved by whole
     // pixels (the view pans), compare with the old base moved so too, and
@@ -534,6 +540,7 @@ struct StageRenderer::Impl {
   }
 
   std::vector<pixman_box32_t> baseDirty, scrollDirty;
+  std::unordered_map<const DisplayObject*, int> listed;
   Stats stats;
 };
 
@@ -552,6 +559,7 @@ void StageRenderer::render(const Stage& stage, BitmapData& target) {
   Impl& r = *impl_;
   const int pw = target.pixelWidth(), ph = target.pixelHeight();
   if (pw == 0 || ph == 0) return;
+  (void)target.pixels();  // pixels of its own before drawing into its surface
   if (target.scale() != r.scale) r.last.clear(), r.baseValid = false;
   r.scale = target.scale();
   r.bounds = {0, 0, pw, ph};

@@ -209,26 +209,27 @@ void configureContext(PangoContext* ctx) {
   pango_cairo_context_set_resolution(ctx, 72);
 }
 
-PangoContext* g_measure = nullptr;
-
-// Lets go of the font caches at exit, so leak checkers see only our own.
-void releaseFonts() {
-  if (g_measure) g_object_unref(g_measure);
-  g_measure = nullptr;
-  pango_cairo_font_map_set_default(nullptr);
-  // No cairo_debug_reset_static_data(): it asserts while any cairo object
-  // is still alive, and cached frame art lives in statics destroyed later.
-}
+// Each thread measures through its own context over its own font map (the
+// frame caches are drawn on worker threads); both are let go when the
+// thread ends, so leak checkers see only our own.
+struct MeasureContext {
+  PangoContext* ctx = nullptr;
+  bool fonts = false;  // the thread's font map is in use
+  ~MeasureContext() {
+    if (ctx) g_object_unref(ctx);
+    if (ctx || fonts) pango_cairo_font_map_set_default(nullptr);
+    // No cairo_debug_reset_static_data(): it asserts while any cairo object
+    // is still alive, and cached frame art lives in statics destroyed later.
+  }
+};
+thread_local MeasureContext g_measure;
 
 PangoContext* measureContext() {
-  if (!g_measure) {
-    g_measure = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    configureContext(g_measure);
-    static bool registered = false;
-    if (!registered) std::atexit(releaseFonts);
-    registered = true;
+  if (!g_measure.ctx) {
+    g_measure.ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    configureContext(g_measure.ctx);
   }
-  return g_measure;
+  return g_measure.ctx;
 }
 
 // Plain text of markup, for TextField::text().
@@ -298,6 +299,7 @@ std::string sanitizeUtf8(const std::string& s) {
 }
 
 PangoLayout* makeLayout(cairo_t* cr, const std::string& s, const TextStyle& style, bool markup, double wrapWidth) {
+  g_measure.fonts = true;
   PangoLayout* layout = cr ? pango_cairo_create_layout(cr) : pango_layout_new(measureContext());
   if (cr) {
     configureContext(pango_layout_get_context(layout));

@@ -3,7 +3,10 @@
 // animated clip each.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -34,12 +37,54 @@ class BlittingSingle {
   // Frame fr (counted from 1), or null when the cache has no such frame.
   const BitmapData* frame(int fr) const;
 
+  // The clip still to draw (null once drawn or let go).
+  const ClipKind* clip() const { return capture_; }
+
  private:
+  friend class CacheDrawing;
   const ClipKind* capture_;
 };
 
+// Frame caches drawn on worker threads: each frame of each cache is a job
+// of its own, drawn into its own bitmap from art recorded for it alone, so
+// the pixels are the ones rendering() draws. Starts at once; done() and
+// total() count the frames for a progress bar. wait() returns once every
+// frame is drawn (the caches' captureArray complete); the destructor stops
+// the workers after the frames under way and joins them.
+class CacheDrawing {
+ public:
+  // The caches must outlive the drawing; each is drawn with the transform
+  // its matrix holds, at the given pixel scale.
+  CacheDrawing(std::vector<BlittingSingle*> caches, double scale, int workers = 0);
+  ~CacheDrawing();
+  CacheDrawing(const CacheDrawing&) = delete;
+  CacheDrawing& operator=(const CacheDrawing&) = delete;
+
+  void wait();
+  // Returns once at least that many frames are drawn (or all there are).
+  void waitUntil(int frames);
+  int done() const { return done_.load(); }
+  int total() const { return static_cast<int>(jobs_.size()); }
+
+ private:
+  struct Job {
+    BlittingSingle* cache;
+    int frame;
+  };
+  void work();
+  std::vector<BlittingSingle*> caches_;
+  std::vector<Job> jobs_;
+  double scale_;
+  std::atomic<int> next_{0}, done_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> workers_;
+  bool joined_ = false;
+};
+
 // Drawing out of a cache: frame fr of `cache` blended over `target` with its
-// top-left at dest. Nothing happens for a frame the cache lacks.
+// top-left at dest. Nothing happens for a frame the cache lacks. A target
+// never drawn on, of the frame's size, shares the frame's pixels instead of
+// copying them.
 void stampFrame(BitmapData& target, const std::vector<BitmapPtr>& cache, int fr, Point dest);
 // Erasing with a cache frame as mask: every target pixel under a non-zero
 // pixel of the mask frame becomes transparent.

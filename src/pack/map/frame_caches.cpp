@@ -1,3 +1,7 @@
+#include <deque>
+#include <memory>
+#include <vector>
+
 #include "app/application.h"
 #include "pack/bitmap/blitting_single.h"
 #include "pack/map/map_art_kinds.h"
@@ -14,26 +18,62 @@ const ClipKind& kindOrEmpty(const ClipKind* k) {
   return k ? *k : empty;
 }
 
-std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {
-  std::vector<std::function<void()>> steps;
-  auto cache = [&](const ClipKind* k, std::vector<BitmapPtr> Application::*field, int w, int h, double dx, double dy) {
-    if (k) steps.push_back([target, k, field, w, h, dx, dy] {
-      target().*field = BlittingSingle(*k, w, h, true, dx, dy).captureArray;
-    });
+namespace {
+
+// The four caches of a game object drawn on worker threads; finish() hands
+// them over.
+class FrameCacheWork : public Application::CacheWork {
+ public:
+  explicit FrameCacheWork(const MapArtKinds& kinds) {
+    add(kinds.tileClip, 50, 26, 0, 24, &Application::RenderTile);
+    add(kinds.sceneryClip, 70, 50, 0, 50, &Application::RenderPlant);
+    add(kinds.boothTileClip, 240, 136, 25, 84, &Application::RenderBoothTile);
+    add(kinds.wallClip, 240, 136, 25, 84, &Application::RenderWall);
+    std::vector<BlittingSingle*> all;
+    for (auto& c : caches_) all.push_back(&c.cache);
+    drawing_ = std::make_unique<CacheDrawing>(all, DisplayObject::renderScale());
+  }
+  void finish(Application& app) override {
+    drawing_->wait();
+    for (auto& c : caches_) app.*c.into = std::move(c.cache.captureArray);
+  }
+  void waitFor(int frames) override { drawing_->waitUntil(frames); }
+  int done() const override { return drawing_->done(); }
+  int total() const override { return drawing_->total(); }
+
+ private:
+  struct Cache {
+    BlittingSingle cache;
+    std::vector<BitmapPtr> Application::*into;
   };
-  cache(kinds.tileClip, &Application::RenderTile, 50, 26, 0, 24);
-  cache(kinds.sceneryClip, &Application::RenderPlant, 70, 50, 0, 50);
-  cache(kinds.boothTileClip, &Application::RenderBoothTile, 240, 136, 25, 84);
-  cache(kinds.wallClip, &Application::RenderWall, 240, 136, 25, 84);
-  steps.push_back([target] {
-    Application& a = target();
-    a.plantedGround = a.RenderTile.size() >= 26 ? a.RenderTile[25] : nullptr;
-  });
-  return steps;
-}
+  void add(const ClipKind* k, int w, int h, double tx, double ty, std::vector<BitmapPtr> Application::*into) {
+    if (!k) return;
+    caches_.push_back({BlittingSingle(*k, w, h, false), into});
+    caches_.back().cache.matrixDefault(tx, ty);
+  }
+  std::deque<Cache> caches_;  // stable addresses for the drawing
+  std::unique_ptr<CacheDrawing> drawing_;
+};
+
+}  // namespace
 
 void buildFrameCaches(Application& app, const MapArtKinds& kinds) {
-  for (auto& step : frameCacheSteps([&app]() -> Application& { return app; }, kinds)) step();
+  app.cacheWork = std::make_unique<FrameCacheWork>(kinds);
+}
+
+std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {
+  // The first step starts the drawing on the workers; each next one waits
+  // for its share of the frames (mostly drawn by then), the last takes the
+  // caches in.
+  constexpr int SHARES = 4;
+  std::vector<std::function<void()>> steps;
+  steps.push_back([target, kinds] { buildFrameCaches(target(), kinds); });
+  for (int i = 1; i < SHARES; ++i)
+    steps.push_back([target, i] {
+      if (auto& work = target().cacheWork) work->waitFor(work->total() * i / SHARES);
+    });
+  steps.push_back([target] { target().waitForCaches(); });
+  return steps;
 }
 
 }  // namespace pq

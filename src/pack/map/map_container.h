@@ -73,6 +73,7 @@ using DepthEntryPtr = std::shared_ptr<DepthEntry>;
 struct DepthList {
   std::vector<DepthEntryPtr> obj;
   std::unordered_map<std::string, DepthEntryPtr> ref;  // null once removed
+  std::vector<DisplayObject*> order;                   // the restack's scratch list
   void clear() {
     obj.clear();
     ref.clear();

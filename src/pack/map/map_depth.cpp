@@ -28,17 +28,17 @@ DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
   return e;
 }
 
-// Moves the listed objects still indexed in `ref` to the child positions
-// 0, 1, 2 ... of the container in list order (in one pass when any is out
-// of place).
+// Moves the listed objects to the child positions 0, 1, 2 ... of the
+// container in list order (in one pass when any is out of place). An entry
+// leaves the list when its object is taken off the map (destroyITabs), so
+// no name is looked up here.
 void restack(DepthList& l, DisplayObject* container) {
   if (!container) return;
-  std::vector<DisplayObject*> order;
+  std::vector<DisplayObject*>& order = l.order;
+  order.clear();
   order.reserve(l.obj.size());
   bool inPlace = true;
   for (auto& e : l.obj) {
-    auto it = l.ref.find(e->mc->objectName());
-    if (it == l.ref.end() || !it->second) continue;
     DisplayObject* d = e->mc->display();
     if (!d || d->parent() != container) continue;
     if (inPlace && container->getChildAt(static_cast<int>(order.size())) != d) inPlace = false;
