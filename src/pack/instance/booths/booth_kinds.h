@@ -72,6 +72,10 @@ class Lobby : public Booth {
   void popMyAntrianAtLobby_out();
   // A guest that leaves the map leaves its line and its bound count.
   void forgetGuest(MapGuest* guest);
+  // The bound counts, their full flags and the desk's step counters taken
+  // again from the guests on the map (after a restore, whose save may lack
+  // some of them).
+  void recountBoundGuests();
 
  private:
   // The lobby's own keys of its record.
