@@ -83,10 +83,14 @@ struct GuestWorld : PavedResort {
 void BM_GuestsFrame(benchmark::State& state) {
   GuestWorld w(static_cast<int>(state.range(0)));
   for (auto _ : state) w.frame();
-  state.counters["guests"] = static_cast<double>(std::as_const(w.app->game)["visitors"].size());
+  const double guests = static_cast<double>(std::as_const(w.app->game)["visitors"].size());
+  state.counters["guests"] = guests;
+  // The time per guest (us); 4000 guests should cost about what 1000 do each.
+  state.counters["us_per_guest"] =
+      benchmark::Counter(guests / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["trash"] = static_cast<double>(std::as_const(w.app->game)["sampah"].size());
 }
-BENCHMARK(BM_GuestsFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_GuestsFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_GuestsDecidingFrame(benchmark::State& state) {
   GuestWorld w(static_cast<int>(state.range(0)), true);

@@ -7,9 +7,11 @@
 // that keeps its frame, 1 the same made to paint everything each frame, 2
 // the plain full repaint it replaced.
 //
-// The buildings, guests and trash are stand-ins of the real ones' sizes and
-// counts: cached clip frames in the layers the real ones use. populateResort
-// is the one function to change when the real kinds can be created.
+// The full resort's buildings, guests and trash are stand-ins of the real
+// ones' sizes and counts: cached clip frames in the layers the real ones use.
+// The played resort is the game's own: real buildings of every kind, real
+// guests going about their visits, by day and by night (when the closed
+// buildings are drawn tinted).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 
 #include "app/application.h"
 #include "app/start.h"
+#include "pack/catalogue.h"
 #include "pack/eventku.h"
 #include "pack/instance/tile.h"
 #include "pack/map/map_container.h"
@@ -195,21 +198,20 @@ std::vector<Point> landCells(MapContainer& m) {
   return out;
 }
 
-// Buys both expansions, paves every free land cell (streets on every fifth
-// row and column, gardens with plants between them), then places 60
-// buildings, 150 walking guests and 40 trash piles.
-Resort populateResort(Scene& s) {
+// Money to spend and both expansions bought.
+void expandFully(Scene& s) {
   Application& a = *s.app;
-  MapContainer& m = s.map();
   a.updateRealTime("money", 10000000);
   for (int level = 1; level <= 2; ++level) {
     a.expandD->opened();
     a.acceptPurchaseExpand();
     for (int i = 0; i < 120; ++i) s.stage.step();
   }
-  for (int i = 0; i < 30; ++i) s.stage.step();
-  Resort r;
-  std::vector<Point> land = landCells(m);
+}
+
+// Every free land cell paved (streets on every fifth row and column) or
+// grass with plants between them.
+void layGround(MapContainer& m, const std::vector<Point>& land) {
   auto moneyText = std::move(m.moneyText);  // no floating price over every new tile
   m.moneyText = nullptr;
   for (Point c : land) {
@@ -219,6 +221,32 @@ Resort populateResort(Scene& s) {
     m.addNewTile(x, y, street ? 1 + (x + y) % 3 : 6);
     if (!street && (x + 2 * y) % 3 != 0) m.creatingPlant(x, y, 1 + (x * 7 + y) % 12);
   }
+  m.moneyText = std::move(moneyText);
+}
+
+// The view over the middle of the land.
+void centreView(MapContainer& m, const std::vector<Point>& land) {
+  double mx = 0, my = 0;
+  for (Point c : land) mx += c.x, my += c.y;
+  mx /= land.size();
+  my /= land.size();
+  m.x = 320 - 24 * (my - mx);
+  m.y = 240 + 12 * (mx + my);
+}
+
+// Buys both expansions, paves every free land cell (streets on every fifth
+// row and column, gardens with plants between them), then places 60
+// buildings, 150 walking guests and 40 trash piles.
+Resort populateResort(Scene& s) {
+  Application& a = *s.app;
+  MapContainer& m = s.map();
+  expandFully(s);
+  for (int i = 0; i < 30; ++i) s.stage.step();
+  Resort r;
+  std::vector<Point> land = landCells(m);
+  layGround(m, land);
+  auto moneyText = std::move(m.moneyText);
+  m.moneyText = nullptr;
   int n = 0;
   for (Point c : land) {
     int x = int(c.x), y = int(c.y);
@@ -257,13 +285,7 @@ Resort populateResort(Scene& s) {
   m.updateFindingPath2(false);
   a.adaPathBaru = false;
   a.RemoveAutoPaused();
-  // The view over the middle of the land.
-  double mx = 0, my = 0;
-  for (Point c : land) mx += c.x, my += c.y;
-  mx /= land.size();
-  my /= land.size();
-  m.x = 320 - 24 * (my - mx);
-  m.y = 240 + 12 * (mx + my);
+  centreView(m, land);
   return r;
 }
 
@@ -377,6 +399,67 @@ void BM_FullResortScreen(benchmark::State& state) {
 BENCHMARK(BM_FullResortScreen)
     ->ArgsProduct({{int(Draw::Kept), int(Draw::Repaint), int(Draw::Uncached)}, {0, 1}})
     ->ArgNames({"draw", "pan"})
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- The played resort ----------------------------------------------------------
+
+// Both expansions bought, 25 buildings of the catalogue's kinds in the blocks
+// between streets (every fifth row and column), the rest of the land paved or
+// grass with plants, and 20 guests arriving. Played on until the buildings
+// stand and the guests are inside, then set to 10:00 or 22:00.
+void playResort(Scene& s, bool night) {
+  Application& a = *s.app;
+  MapContainer& m = s.map();
+  expandFully(s);
+  std::vector<Point> land = landCells(m);
+  const Value& kinds = serbi().dataOb["listing"];
+  int built = 0, k = 0;
+  for (Point c : land) {
+    const int x = int(c.x), y = int(c.y);
+    if (built >= 25 || x % 5 != 1 || y % 5 != 1 || m.map.area[x][y].isi) continue;
+    if (m.creatingBooth(kinds[k++ % int(kinds.size())].text(), x, y)) ++built;
+  }
+  layGround(m, land);
+  m.updateFindingPath2(false);
+  a.adaPathBaru = false;
+  a.RemoveAutoPaused();
+  for (int i = 0; i < 20; ++i) m.creatingVisitor(1 + i * 7 % 29);
+  for (int i = 0; i < 900; ++i) s.stage.step();
+  // The notices that came up meanwhile, closed as their buttons do.
+  a.expandD->closing();
+  a.uplevelD->closing();
+  a.counter = static_cast<uint32_t>((a.day - 1) * 24 * 540 + (night ? 22 : 10) * 540);
+  a.CalculateHour();
+  for (int i = 0; i < 90; ++i) s.stage.step();
+  centreView(m, land);
+}
+
+// The played resort at scale 2, still or panned as BM_FullResortScreen pans.
+void BM_PlayedResortScreen(benchmark::State& state) {
+  const bool night = state.range(0) != 0, panning = state.range(1) != 0;
+  const Draw how = Draw(state.range(2));
+  DisplayObject::setRenderScale(2);
+  Scene s(2);
+  playResort(s, night);
+  MapContainer& m = s.map();
+  int f = 0;
+  timeFrames(
+      state, s,
+      std::string("played_resort_") + (night ? "night_" : "day_") + drawName(how) + (panning ? "_panning" : ""), how,
+      [] {},
+      [&] {
+        if (panning) m.x += (f++ / 40) % 2 ? -3 : 3;
+      });
+  const Value& g = std::as_const(s.app->game);
+  state.counters["buildings"] = static_cast<double>(g["objects"]["booths"].size());
+  state.counters["guests"] = static_cast<double>(g["visitors"].size());
+  state.counters["hour"] = s.app->hourDay;
+}
+BENCHMARK(BM_PlayedResortScreen)
+    ->ArgsProduct({{0, 1}, {0, 1}, {int(Draw::Kept), int(Draw::Uncached)}})
+    ->ArgNames({"night", "pan", "draw"})
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

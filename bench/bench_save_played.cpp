@@ -60,6 +60,26 @@ void BM_LoadPlayedResort(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlayedResort)->Unit(benchmark::kMillisecond);
 
+// The whole restore into the map, as the title menu's load does it: the
+// record read and checked, the game screen entered and every saved object
+// rebuilt (buildings, guests, janitors, piles, cars with their listeners).
+// Each load goes into a fresh game object made outside the timing.
+void BM_LoadPlayedResortIntoTheMap(benchmark::State& state) {
+  PlayedResort& p = played();
+  const std::string folder = p.folder.path();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<pq::guesttest::GuestWorld>(folder);
+    state.ResumeTiming();
+    w->game.load();
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+  describe(state);
+}
+BENCHMARK(BM_LoadPlayedResortIntoTheMap)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // The saved text alone, by our reader and by the JSON library's event reader.
 void read(benchmark::State& state, pq::Value (*reader)(std::string_view)) {
   const std::string& text = played().text;

@@ -237,6 +237,7 @@ struct Lists {
 
 TEST(HudTopBar, ATabWithoutItsListDoesNothing) {
   HudGame g;
+  g.app->d_room = std::make_shared<PanelApi>();  // no room list on the game screen
   g.loadDay(3);
   g.waitForBanner();
   g.sound->clear();

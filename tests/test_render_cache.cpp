@@ -3,10 +3,14 @@
 // what a full repaint draws, and an unchanged frame touches nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -156,6 +160,18 @@ const Mutation kMutations[] = {
     {"TintedChild", [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0xFF0000, 0.5); }},
     {"TintedContainer", [](Scene& s) { s.layer->colorTransform = ColorTransform::tint(0x0000FF, 0.3); }},
     {"ColourTransformOfATransformedGroup", [](Scene& s) { s.group->colorTransform.aMul = 0.6; }},
+    {"TintedChildMoved", [](Scene& s) { s.b->x += 3; },
+     [](Scene& s) { s.b->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintChanged", [](Scene& s) { s.b->colorTransform = ColorTransform::tint(0x00FF00, 0.4); },
+     [](Scene& s) { s.b->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintedBitmapPixelsFilled", [](Scene& s) { s.c->data->fillRect({4, 4, 6, 5}, 0x8000FF00); },
+     [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintedBitmapReplaced", [](Scene& s) { s.c->data = stripes(30, 30, 0x80FF8000, 0xFF0000FF); },
+     [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintedChildHalfFaded", [](Scene& s) { s.c->alpha = 0.5; },
+     [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x3050FF, 0.6); }},
+    {"TintRemoved", [](Scene& s) { s.c->colorTransform = ColorTransform{}; },
+     [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
     {"ClipFrameChanged", [](Scene& s) { s.lamp->gotoAndStop(2); }},
     {"ClipFrameDrawsNothing", [](Scene& s) { s.lamp->gotoAndStop(3); }},
     {"ShapeRedrawn",
@@ -212,6 +228,15 @@ const Mutation kMutations[] = {
        s.lamp->gotoAndStop(2);
      },
      [](Scene& s) { s.group->removeFromParent(); }},
+    {"PannedWithTintedSprites",
+     [](Scene& s) {
+       s.canvas->x -= 6;
+       s.layer->x -= 6;
+     },
+     [](Scene& s) {
+       s.group->removeFromParent();
+       s.layer->colorTransform = ColorTransform::tint(0x000000, 0.5);
+     }},
     {"PannedByAFraction",
      [](Scene& s) {
        s.canvas->x += 0.25;
@@ -328,5 +353,77 @@ TEST(BitmapChanges, ChangedSinceCoversEveryChangeAfterAVersion) {
   auto a2 = std::make_unique<BitmapData>(4, 4);
   EXPECT_NE(a2->id(), id1);
 }
+
+}  // namespace
+
+namespace {
+
+// The colour transform in fixed point against the same sums in doubles:
+// every alpha with every channel value it can carry, within one unit.
+struct TransformCase {
+  const char* name;
+  ColorTransform ct;
+};
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+
+class ColourTransformPrecision : public ::testing::TestWithParam<TransformCase> {};
+
+uint32_t exactTransform(uint32_t p, const ColorTransform& ct) {
+  auto to255 = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const uint32_t a = p >> 24;
+  if (a == 0) return p;
+  const double fa = a / 255.0, na = std::clamp(fa * ct.aMul + ct.aOff, 0.0, 1.0);
+  auto ch = [&](int shift, double mul, double off) {
+    double v = ((p >> shift) & 0xFF) / 255.0 / fa;
+    return to255(std::clamp(v * mul + off, 0.0, 1.0) * na) << shift;
+  };
+  return (to255(na) << 24) | ch(16, ct.rMul, ct.rOff) | ch(8, ct.gMul, ct.gOff) | ch(0, ct.bMul, ct.bOff);
+}
+
+TEST_P(ColourTransformPrecision, WithinOneUnitOfTheExactSums) {
+  const ColorTransform& ct = GetParam().ct;
+  // One row per alpha (a stride wider than the row), the channels 0..alpha.
+  const int w = 256, stride = 260;
+  std::vector<uint32_t> px(size_t(stride) * 256, 0xDEADBEEF), in;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t c = 0; c < 256; ++c) {
+      const uint32_t r = std::min(c, a), g = std::min(255 - c, a), b = std::min(c / 2, a);
+      px[a * stride + c] = a << 24 | r << 16 | g << 8 | b;
+    }
+  in = px;
+  gfx::applyColorTransform(px.data(), w, 256, stride * 4, ct);
+  int worst = 0;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t want = exactTransform(in[y * stride + x], ct), got = px[y * stride + x];
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)));
+    }
+    for (int x = w; x < stride; ++x) ASSERT_EQ(px[y * stride + x], 0xDEADBEEF) << "past the row";
+  }
+  EXPECT_LE(worst, 1);
+}
+
+ColorTransform scaled(double mul, double aMul, double aOff) {
+  ColorTransform t;
+  t.rMul = mul;
+  t.gMul = mul * 0.8;
+  t.bMul = mul * 1.2;
+  t.aMul = aMul;
+  t.aOff = aOff;
+  return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, ColourTransformPrecision,
+    ::testing::Values(TransformCase{"DarkTint", ColorTransform::tint(0x000000, 0.5)},
+                      TransformCase{"GreyTint", ColorTransform::tint(0x8C8C8C, 0.55)},
+                      TransformCase{"SelectionTint", ColorTransform::tint(0xFF0099, 0.6)},
+                      TransformCase{"FullTint", ColorTransform::tint(0x3366FF, 1)},
+                      TransformCase{"Brightened", scaled(1.7, 1, 0)},
+                      TransformCase{"Faded", scaled(1, 0.4, 0)},
+                      TransformCase{"AlphaRaised", scaled(0.9, 1, 0.3)},
+                      TransformCase{"AlphaToZero", scaled(1, 0, 0)}),
+    [](const ::testing::TestParamInfo<TransformCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/lists.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
 #include "screens/panels/warning_destroy.h"
@@ -56,6 +57,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts) {
   installExpandDialog(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
+  installManagementLists(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
   return app;

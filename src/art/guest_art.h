@@ -81,6 +81,9 @@ const ClipKind& VisitorOnFocus();
 const ClipKind& BalloonClip();
 // The labels of BalloonClip's frames 2.. in frame order.
 const std::vector<std::string>& balloonLabels();
+// One of the balloon's six faces ("very_happy" .. "sleepy") without its
+// cloud, centred on the origin, about 14 across; other names draw nothing.
+void drawMoodFace(Painter& p, const std::string& face);
 
 // The trash pile `Sampah`: frames 1..3 are the kinds 1..3 (a paper cup and
 // a wrapper; a soda can and a banana peel; a small heap of litter), lying

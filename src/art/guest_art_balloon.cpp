@@ -1,5 +1,6 @@
 // The thought balloon over guests and janitors: a little cloud with a trail
 // of bubbles, holding a mood face, a building, or a trouble sign.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -276,6 +277,15 @@ void balloonPicture(Painter& p, const std::string& label) {
 }
 
 }  // namespace
+
+void drawMoodFace(Painter& p, const std::string& face) {
+  const auto& labels = balloonLabels();
+  if (std::find(labels.begin(), labels.begin() + 6, face) == labels.begin() + 6) return;
+  p.save();
+  p.translate(-BX, -BY);
+  balloonPicture(p, face);
+  p.restore();
+}
 
 const std::vector<std::string>& balloonLabels() {
   static const std::vector<std::string> labels = {

@@ -1,12 +1,13 @@
 // A broadcast bus of named events. Dispatch is synchronous, in the order of
 // registration. A listener added during a dispatch is first called by the
 // next dispatch of that name; a listener removed during a dispatch is not
-// called by the rest of it.
+// called by the rest of it. Adding, finding and removing a listener cost the
+// same however many listen.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pq {
@@ -29,9 +30,22 @@ class EventBus {
     Handler fn;
     bool live = true;
   };
-  std::map<std::string, std::vector<Listener>> lists_;
+  // The listeners of one name in registration order; removed ones stay as
+  // gaps until no dispatch runs and they outnumber the live ones.
+  struct Channel {
+    std::vector<Listener> list;
+    std::unordered_map<const void*, size_t> at;  // live owner -> index in list
+    size_t dead = 0;
+    bool queued = false;  // in tidy_
+  };
+  // Channels are never erased (the names are a small fixed set), so the
+  // pointers below stay valid.
+  std::unordered_map<std::string, Channel> channels_;
+  std::unordered_map<const void*, std::vector<Channel*>> owned_;  // the channels an owner listens on
+  std::vector<Channel*> tidy_;  // channels with gaps left by removals during a dispatch
   int depth_ = 0;
-  void compact();
+  void remove(Channel& ch, const void* owner);
+  void tidy(Channel& ch);
 };
 
 }  // namespace pq

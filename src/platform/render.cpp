@@ -1,7 +1,10 @@
 // The renderer: display-object trees into cairo targets, and recorded art.
 #include "platform/render.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/stage.h"
 
@@ -133,21 +136,38 @@ void renderStage(const Stage& stage, BitmapData& target) {
 }
 
 void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct) {
-  if (!px || ct.identity()) return;
+  if (!px || ct.identity() || w <= 0 || h <= 0) return;
+  // For each alpha a: the new alpha, and each channel's c -> c * k + o
+  // clamped to [0, hi] (the un-premultiplied v * mul + off, clamped to
+  // 0..1, premultiplied by the new alpha), in 16.16 fixed point.
+  struct Row {
+    int64_t k[3], o[3], hi;
+    uint32_t alpha;
+  };
+  std::array<Row, 256> t;
+  const double mul[3] = {ct.rMul, ct.gMul, ct.bMul}, off[3] = {ct.rOff, ct.gOff, ct.bOff};
+  constexpr double ONE = 65536;
+  for (int a = 1; a < 256; ++a) {
+    const double na = std::clamp(a / 255.0 * ct.aMul + ct.aOff, 0.0, 1.0), NA = na * 255;
+    Row& r = t[a];
+    r.alpha = to255(na) << 24;
+    r.hi = std::llround(NA * ONE);
+    for (int ch = 0; ch < 3; ++ch) {
+      r.k[ch] = std::llround(mul[ch] * NA / a * ONE);
+      r.o[ch] = std::llround(off[ch] * NA * ONE);
+    }
+  }
+  auto channel = [](uint32_t c, int64_t k, int64_t o, int64_t hi) {
+    return static_cast<uint32_t>((std::clamp<int64_t>(c * k + o, 0, hi) + 32768) >> 16);
+  };
   for (int y = 0; y < h; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(px) + static_cast<size_t>(y) * strideBytes);
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = row[x];
-      uint32_t a = p >> 24;
+    for (uint32_t* p = row; p != row + w; ++p) {
+      const uint32_t v = *p, a = v >> 24;
       if (a == 0) continue;
-      double fa = a / 255.0;
-      double na = std::clamp(fa * ct.aMul + ct.aOff, 0.0, 1.0);
-      auto ch = [&](int shift, double mul, double off) {
-        double v = ((p >> shift) & 0xFF) / 255.0 / fa;  // un-premultiplied
-        v = std::clamp(v * mul + off, 0.0, 1.0);
-        return to255(v * na) << shift;
-      };
-      row[x] = (to255(na) << 24) | ch(16, ct.rMul, ct.rOff) | ch(8, ct.gMul, ct.gOff) | ch(0, ct.bMul, ct.bOff);
+      const Row& r = t[a];
+      *p = r.alpha | channel((v >> 16) & 0xFF, r.k[0], r.o[0], r.hi) << 16 |
+           channel((v >> 8) & 0xFF, r.k[1], r.o[1], r.hi) << 8 | channel(v & 0xFF, r.k[2], r.o[2], r.hi);
     }
   }
 }

@@ -38,11 +38,6 @@ struct Art {
 };
 Art recordArt(const std::function<void(Painter&)>& draw, double scale);
 
-// Applies v -> v * mul + off to every channel of premultiplied pixels
-// (computed on the un-premultiplied colour). The alpha offset only applies
-// to pixels that are not fully transparent.
-void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct);
-
 // The matrix from a content bitmap's pixels to a target's pixels, for
 // content at `origin` in the space m maps to target units; unscaled content
 // is put on whole pixels. False when there is nothing to draw.

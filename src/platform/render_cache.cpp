@@ -14,13 +14,17 @@
 //
 // Plain placements (whole-pixel offsets, no colour transform) go straight
 // to pixman; the rest through cairo as in renderStage, so the pixels are
-// the same.
+// the same. A whole-pixel placement under a colour transform draws a copy of
+// its bitmap with the transform applied, kept while bitmap and transform
+// stay the same: transforming the pixels before an exact copy is the same
+// as after.
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render.h"
@@ -37,6 +41,7 @@ constexpr int CALM_FRAMES = 20;
 struct Item {
   const DisplayObject* key;
   const BitmapData* bitmap;  // valid during the frame it was listed in only
+  const BitmapData* drawn;   // what is painted: the bitmap, or its transformed copy
   uint64_t bitmapId, version;
   Matrix dm;  // bitmap pixels -> target pixels
   double alpha;
@@ -223,10 +228,14 @@ struct StageRenderer::Impl {
     if (!contentMatrix(b, c.origin, m, scale, dm)) return;
     Rect vis = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(boundsRect);
     if (vis.empty()) return;
-    Item it{&obj, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, false, 0,
+    Item it{&obj, &b, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, false, 0,
             intersect(roundOut(vis), bounds)};
     it.offset = dm.a == 1 && dm.d == 1 && dm.b == 0 && dm.c == 0;
     it.plain = it.offset && ct.identity();
+    if (it.offset && !it.plain) {
+      it.drawn = &transformed(obj, b, ct);
+      it.plain = true;
+    }
     if (it.offset) {
       // Only the inked part of an unscaled bitmap can change a pixel.
       const auto& ink = b.ink();
@@ -245,6 +254,37 @@ struct StageRenderer::Impl {
       if (emptyBox(it.box)) return;
     }
     items.push_back(it);
+  }
+
+  // The transformed copies of bitmaps, by the object showing them; the ones
+  // not shown in a frame are let go after it.
+  struct Kept {
+    uint64_t bitmapId = 0, version = 0;
+    ColorTransform ct;
+    std::unique_ptr<BitmapData> copy;
+    bool used = false;
+  };
+  std::unordered_map<const DisplayObject*, Kept> kept;
+
+  const BitmapData& transformed(const DisplayObject& obj, const BitmapData& b, const ColorTransform& ct) {
+    Kept& k = kept[&obj];
+    k.used = true;
+    if (k.copy && k.bitmapId == b.id() && k.version == b.version() && k.ct == ct) return *k.copy;
+    if (!k.copy || k.copy->pixelWidth() != b.pixelWidth() || k.copy->pixelHeight() != b.pixelHeight() ||
+        k.copy->scale() != b.scale())
+      k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
+    std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
+    applyColorTransform(k.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), ct);
+    k.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
+    k.bitmapId = b.id();
+    k.version = b.version();
+    k.ct = ct;
+    return *k.copy;
+  }
+
+  void dropUnusedCopies() {
+    std::erase_if(kept, [](auto& e) { return !e.second.used; });
+    for (auto& [obj, k] : kept) k.used = false;
   }
 
   // How long each entry has stayed the same: carried over from its match in
@@ -320,7 +360,7 @@ struct StageRenderer::Impl {
       const Item& it = items[i];
       const pixman_box32_t in = intersect(it.box, box);
       if (emptyBox(in)) continue;
-      const BitmapData& b = *it.bitmap;
+      const BitmapData& b = *it.drawn;
       if (it.plain) {
         if (cr) cairo_surface_flush(surface);
         pixman_image_t* mask = nullptr;
@@ -510,6 +550,7 @@ void StageRenderer::render(const Stage& stage, BitmapData& target) {
   r.stats.baseEntries = end;
   r.targetId = target.id();
   r.targetVersion = target.version();
+  r.dropUnusedCopies();
   std::swap(r.items, r.last);
 }
 

@@ -9,11 +9,18 @@ namespace pq {
 
 class BitmapData;
 class Stage;
+struct ColorTransform;
 
 namespace gfx {
 
 // The stage's background colour (ARGB) behind the display list.
 constexpr uint32_t STAGE_BACKGROUND = 0xFFFFFFFF;
+
+// Applies v -> v * mul + off to every channel of premultiplied pixels
+// (computed on the un-premultiplied colour, in fixed point: within one unit
+// of the exact sums). The alpha offset only applies to pixels that are not
+// fully transparent.
+void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const ColorTransform& ct);
 
 // Repaints the whole stage into the bitmap.
 void renderStage(const Stage& stage, BitmapData& target);

@@ -17,6 +17,8 @@ void installGuestSpawner(Stage& stage, Application& app) {
   auto nextKind = std::make_shared<int>(0);
   stage.addKeyHandler(&key, [life, a, nextKind](const KeyEvent& k) {
     if (life.expired() || !k.down) return;
+    // Keys typed into a text field are the field's.
+    if (Stage* s = a->frameStage(); s && s->focus()) return;
     MapContainer* m = mapOf(*a);
     if (!m || !m->main || !a->mainLoopAttached()) return;
     if (k.keyCode == 'G') {

@@ -190,7 +190,8 @@ void SponsorCaption::hiding() { visible = false; }
 
 Navigator1::Navigator1() {
   name = "navigator1";
-  layer = layer::HUD;
+  // Over the lists' dim layer, so its tabs switch lists while one is open.
+  layer = layer::DIM_LISTS + 5;
   ensureSetup();
 }
 
