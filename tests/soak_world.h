@@ -21,6 +21,7 @@
 #include "pack/instance/janitor.h"
 #include "pack/instance/visitor_arrivals.h"
 #include "soak_progress.h"
+#include "soak_stuck.h"
 #include "visitor_fixture.h"
 
 namespace pq::soak {
@@ -51,7 +52,11 @@ inline const std::vector<Plot>& soakPlots() {
 
 class Soak {
  public:
-  Soak(const std::string& folder, uint64_t seed) : folder_(folder), seed_(seed), rng_(seed) {
+  // The day's end with the daily report shown (its close saves the day) or
+  // hidden (the day's tick saves it).
+  Soak(const std::string& folder, uint64_t seed, bool reportShown = false)
+      : folder_(folder), seed_(seed), rng_(seed) {
+    reportShown_ = reportShown;
     w_ = std::make_unique<guesttest::GuestWorld>(folder_);
     progress_.install(*w_->game.h);
   }
@@ -67,7 +72,7 @@ class Soak {
     w_->start(1);
     progress_.entered(app(), true);
     dayStartMoney_ = app().money;
-    app().alwaysShowReport = false;
+    app().alwaysShowReport = reportShown_;
     // Crossings are paved once, as the placement allows.
     for (const auto& r : soakWalks())
       for (int x = r[0]; x <= r[2]; ++x)
@@ -296,7 +301,7 @@ class Soak {
     // start and the first report opens; closing it starts the day.
     w_->game.load();
     progress_.entered(app(), false);
-    app().alwaysShowReport = false;
+    app().alwaysShowReport = reportShown_;
     economy();
     watchTheDay();
     app().SettingSpeed(speed ? speed : 3, true);
@@ -343,6 +348,9 @@ class Soak {
       ledger_.money -= misc["StaffSalary"].num() + misc["JanitorSalary"].num();
       checkLedger();
       if (std::string s = progress_.dayEnded(app(), dayStartMoney_); !s.empty()) fail("at the day's end, " + s);
+    });
+    app().events.on(Eventku::END_SAVED, this, [this] {
+      if (std::string s = StuckWatch::savedGuests(app().gameRecord); !s.empty()) fail(s);
     });
     app().events.on(Eventku::AFTER_RECLOAD, this, [this] {
       dayStartMoney_ = app().money;
@@ -458,6 +466,7 @@ class Soak {
     }
     mostPiles = std::max(mostPiles, pileCount);
     if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
+    if (std::string s = stuck_.check(app(), map()); !s.empty()) return fail(s);
     checkLedger();
     if (std::abs(ledgerGap_) > 0.5) return fail("the money moved by " + Value(ledgerGap_).str() + " more than its ledger");
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) return fail("a check of the game object failed (above)");
@@ -479,6 +488,8 @@ class Soak {
   double ledgerGap_ = 0;
   double dayStartMoney_ = 0;
   ProgressWatch progress_;
+  StuckWatch stuck_;
+  bool reportShown_ = false;
   bool saving_ = false;  // the soak's own save, not the day's
 };
 

@@ -222,6 +222,7 @@ void Booth::out(MapGuest* guest) {
   customer = nullptr;
   booked = false;
   canDestroy = true;
+  followQueue();  // the next guest may be waiting already
   boothStandby();
   wallOnEnter(false);
   if (opened)
