@@ -21,6 +21,5 @@ int main(int argc, char** argv) {
                                    static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   pq::seedRandom(seed);
   if (!opts->userData.empty()) pq::Store::setFolder(opts->userData);
-  const pq::RunOptions& o = *opts;
-  return pq::run(o, [&o](pq::Stage& stage) { pq::startGame(stage, o); });
+  return pq::run(*opts, [](pq::Stage& stage, const pq::RunOptions& o) { pq::startGame(stage, o); });
 }

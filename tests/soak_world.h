@@ -1,6 +1,7 @@
 // A seeded soak: a small resort played headless at the fastest speed on the
 // real clock, with random player actions (build, pave, plant, demolish,
-// upgrade, hire, speed, save and reload mid-day), and the resort's
+// upgrade, hire, speed, save and reload mid-day, the management lists'
+// operations, soak_lists.h), and the resort's
 // invariants checked after every tick. The first broken invariant stops
 // the run with the day, tick, seed and what failed.
 #pragma once
@@ -20,6 +21,7 @@
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/visitor_arrivals.h"
+#include "soak_lists.h"
 #include "soak_progress.h"
 #include "soak_stuck.h"
 #include "visitor_fixture.h"
@@ -71,6 +73,7 @@ class Soak {
   void start() {
     w_->start(1);
     progress_.entered(app(), true);
+    lists_.entered(app());
     dayStartMoney_ = app().money;
     app().alwaysShowReport = reportShown_;
     // Crossings are paved once, as the placement allows.
@@ -238,10 +241,34 @@ class Soak {
     } else if (r < 90) {
       name("buy an upgrade");
       buyUpgrade();
+    } else if (r < 110) {
+      useList();
     } else {
       name("wait");
     }
     noteLedger();
+  }
+  // One action through a management list; a building it demolished leaves
+  // the plots.
+  void useList() {
+    std::string broken;
+    const std::string what = lists_.act(app(), rng_, broken);
+    name(what.empty() ? "list look" : what);
+    if (!broken.empty()) return fail(broken);
+    const auto owners = map().boothOwners();
+    for (auto it = built_.begin(); it != built_.end();)
+      if (std::find(owners.begin(), owners.end(), static_cast<MapBooth*>(it->second)) == owners.end())
+        it = built_.erase(it);
+      else
+        ++it;
+    w_->paths();
+    // A jump opened a panel, which paused the game: the player closes it,
+    // and the stale path tables of the soak's own edits are recomputed on
+    // the paused frames as the game does when an edit tool is left.
+    app().CloseAll_DB_objects();
+    if (app().autoPaused && app().pathPending()) app().requestPathRecompute();
+    for (int i = 0; i < 200 && app().autoPaused && app().pathPending(); ++i) w_->frame();
+    app().RemoveAutoPaused();
   }
   // As the shop sells one: a resort upgrade the stars allow, not yet bought.
   void buyUpgrade() {
@@ -301,6 +328,7 @@ class Soak {
     // start and the first report opens; closing it starts the day.
     w_->game.load();
     progress_.entered(app(), false);
+    lists_.entered(app());
     app().alwaysShowReport = reportShown_;
     economy();
     watchTheDay();
@@ -467,6 +495,7 @@ class Soak {
     mostPiles = std::max(mostPiles, pileCount);
     if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
     if (std::string s = stuck_.check(app(), map()); !s.empty()) return fail(s);
+    if (std::string s = lists_.check(app()); !s.empty()) return fail(s);
     checkLedger();
     if (std::abs(ledgerGap_) > 0.5) return fail("the money moved by " + Value(ledgerGap_).str() + " more than its ledger");
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) return fail("a check of the game object failed (above)");
@@ -490,6 +519,7 @@ class Soak {
   ProgressWatch progress_;
   StuckWatch stuck_;
   bool reportShown_ = false;
+  SoakLists lists_;
   bool saving_ = false;  // the soak's own save, not the day's
 };
 

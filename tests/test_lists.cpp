@@ -151,10 +151,11 @@ TEST_F(ListGame, UpgradeAndDemolitionFromRoomRowsTestTheBadgeAfterwards) {
   // The badge of an upgradable room is tested once it is gone.
   Booth& last = *cs[3];
   last.expPoint = last.expMax;
+  const std::string lastName = last.name;  // the building is freed by its demolition
   room->catchData();
   topBar->calls.clear();
   click(*room, room->row(3)->btn_destroy);
-  EXPECT_FALSE(m->booths.has(last.name));
+  EXPECT_FALSE(m->booths.has(lastName));
   EXPECT_EQ(topBar->calls, std::vector<std::string>{"badge Room"});
   EXPECT_EQ(room->page_t->text(), "1/1");
   EXPECT_EQ(shownRows(*room, room->rows()), 3);
@@ -321,6 +322,122 @@ const JumpCase kJumps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, Jumps, ::testing::ValuesIn(kJumps), [](const auto& i) { return i.param.name; });
+
+}  // namespace
+}  // namespace pq::liststest
+
+namespace pq::liststest {
+namespace {
+
+TEST_F(ListGame, ThePointerOverARowsPictureFramesTheRow) {
+  cottage();
+  cottage();
+  open(*room);
+  BoothRow* row = room->row(1);
+  const Point p = row->pic->localToGlobal({0, 0});
+  DisplayObject* hit = w->stage.hitObject(p.x, p.y);
+  EXPECT_EQ(hit ? hit->name : "none", "btn") << "the picture's go-to button takes the pointer";
+  w->stage.queueInput({RawInput::MouseMove, p.x, p.y, 0, ""});
+  w->frame();
+  EXPECT_TRUE(room->box_over->visible);
+  EXPECT_EQ(room->box_over->x, row->x + 2);
+  EXPECT_EQ(room->box_over->y, row->y);
+  // Over the name the frame goes.
+  const Point q = row->name_t->localToGlobal({4, 4});
+  w->stage.queueInput({RawInput::MouseMove, q.x, q.y, 0, ""});
+  w->frame();
+  EXPECT_FALSE(room->box_over->visible);
+}
+
+}  // namespace
+}  // namespace pq::liststest
+
+namespace pq::liststest {
+namespace {
+
+TEST_F(ListGame, BuildingRowsOfASiteAndOfAStand) {
+  Booth& ice = stand();
+  auto site = m->creatingBooth("Sauna", 18, 8);
+  Booth& sauna = *dynamic_cast<Booth*>(site.get());
+  ASSERT_FALSE(sauna.builded);
+  open(*facility);
+  BoothRow* siteRow = facility->row(1);
+  ASSERT_EQ(siteRow->dataOb(), &sauna);
+  EXPECT_TRUE(siteRow->onbuild->visible);
+  EXPECT_FALSE(siteRow->btn_destroy->visible || siteRow->btn_upgrade->visible || siteRow->bg_upgrade->visible);
+  EXPECT_TRUE(siteRow->star[0]->visible);
+  EXPECT_FALSE(siteRow->star[1]->visible);
+  EXPECT_EQ(siteRow->bar_exp->barWidth(), 0);
+  EXPECT_EQ(siteRow->todayIncome_t->text(), "$0");
+  BoothRow* standRow = facility->row(0);
+  ASSERT_EQ(standRow->dataOb(), &ice);
+  EXPECT_TRUE(standRow->kecuali);
+  EXPECT_FALSE(standRow->btn_upgrade->visible || standRow->star_back->visible || standRow->star[0]->visible);
+  EXPECT_FALSE(standRow->bar_exp->visible);
+  EXPECT_TRUE(standRow->btn_destroy->visible && standRow->btn_destroy->enabled());
+  EXPECT_EQ(standRow->tag_t->text(), "ICE CREAM");
+}
+
+TEST_F(ListGame, JanitorsRoomRowBeforeAndAfterItsUpgrade) {
+  JanitorRoom& r = janitorRoom(1);
+  open(*staff);
+  JanitorRoomRow* row = staff->roomRow(0);
+  EXPECT_EQ(row->emp_t->text(), "1/1");
+  EXPECT_EQ(row->desc_up, "$500 = Upgrade area (7x7), Max hire (2)");
+  EXPECT_EQ(row->pic->currentLabel(), "level_1");
+  click(*staff, row->btn_upgrade);
+  EXPECT_EQ(r.level_, 2u);
+  EXPECT_EQ(row->emp_t->text(), "1/2");
+  EXPECT_EQ(row->pic->currentLabel(), "level_2");
+  EXPECT_TRUE(row->star[1]->visible);
+  EXPECT_FALSE(row->star[2]->visible);
+  EXPECT_TRUE(row->gelip()->visible);
+}
+
+struct JanitorCase {
+  const char* name;
+  double stamina;
+  bool inside, asleep, onBreak;
+  double bar;
+  bool sign;
+  const char* signTip;  // "" when no sign
+};
+
+std::ostream& operator<<(std::ostream& os, const JanitorCase& c) { return os << c.name; }
+
+class JanitorRows : public ListGame, public ::testing::WithParamInterface<JanitorCase> {};
+
+TEST_P(JanitorRows, StaminaBarAndRestSign) {
+  const JanitorCase& c = GetParam();
+  JanitorRoom& r = janitorRoom(1);
+  auto* j = dynamic_cast<Janitor*>(r.myJanitor.at(0));
+  ASSERT_NE(j, nullptr);
+  j->moodPersen = c.stamina;
+  j->insideRoom = c.inside;
+  j->bubu = c.asleep;
+  j->istirahat = c.onBreak;
+  j->smiley_fix = "happy";
+  j->smiley = c.inside || c.asleep || c.onBreak ? "sleepy" : "happy";
+  JanitorRow row("note_1");
+  row.isi(Value::link(j));
+  EXPECT_DOUBLE_EQ(row.bar_stamina->barWidth(), c.bar);
+  EXPECT_EQ(row.act->visible, c.sign);
+  EXPECT_EQ(row.mood->currentLabel(), "happy") << "the face without the sleepy one";
+  EXPECT_EQ(row.smiley, "HAPPY");
+  if (c.sign) {
+    EXPECT_EQ(row.rest ? "sleeping/rest" : "sleepy/tired", std::string(c.signTip));
+  }
+}
+
+const JanitorCase kJanitors[] = {
+    {"AtWorkFullStamina", 100, false, false, false, 50, false, ""},
+    {"AtWorkThirtyPercent", 30, false, false, false, 15, false, ""},
+    {"RestingInItsRoom", 60, true, false, false, 30, true, "sleeping/rest"},
+    {"AsleepOutside", 20, false, true, false, 10, true, "sleepy/tired"},
+    {"OnABreakOutside", 40, false, false, true, 20, true, "sleepy/tired"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, JanitorRows, ::testing::ValuesIn(kJanitors), [](const auto& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace pq::liststest

@@ -89,8 +89,9 @@ TEST_P(PageTable, CounterArrowsAndRows) {
   EXPECT_EQ(list->btn_prev->visible, c.next);
   EXPECT_FALSE(list->btn_next->visible);
   EXPECT_EQ(shown(), c.lastRows);
-  if (c.lastRows > 0)
+  if (c.lastRows > 0) {
     EXPECT_EQ(list->rows()[0]->target(), list->_reference[(list->_page - 1) * c.size]["ob"].as<MapObject>());
+  }
 }
 
 const PageCase kPages[] = {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "env_guard.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/synth.h"
@@ -20,23 +21,7 @@
 
 namespace {
 
-// Sets an environment variable for the life of the guard.
-class EnvGuard {
- public:
-  EnvGuard(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using pq::envtest::EnvGuard;
 
 }  // namespace
 

@@ -97,6 +97,40 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
   }
 }
 
+TEST(ScriptParse, DirectivesSetTheRunAndTakeNoFrame) {
+  struct Row {
+    const char* text;
+    bool fromStart, tutorial;
+  };
+  const Row rows[] = {
+      {"1 move 0 0\n", false, false},
+      {"clock start\n1 move 0 0\n", true, false},
+      {"clock title  # the default\ntutorial play\n", false, true},
+      {"tutorial play\ntutorial skip\nclock start\n", true, false},
+  };
+  for (const Row& r : rows) {
+    std::vector<ScriptEvent> out;
+    ScriptSettings settings;
+    settings.tutorial = settings.clockFromStart = true;  // overwritten
+    std::string err;
+    ASSERT_TRUE(parseScript(r.text, "s.txt", out, settings, err)) << r.text << err;
+    EXPECT_EQ(settings.clockFromStart, r.fromStart) << r.text;
+    EXPECT_EQ(settings.tutorial, r.tutorial) << r.text;
+  }
+  const std::pair<const char*, const char*> bad[] = {
+      {"clock soon", "s.txt:1: clock needs title or start"},
+      {"tutorial", "s.txt:1: tutorial needs skip or play"},
+      {"tutorial play now", "s.txt:1: extra text after tutorial play: \"now\""},
+  };
+  for (auto& [line, message] : bad) {
+    std::vector<ScriptEvent> out;
+    ScriptSettings settings;
+    std::string err;
+    EXPECT_FALSE(parseScript(line, "s.txt", out, settings, err)) << line;
+    EXPECT_EQ(err, message);
+  }
+}
+
 TEST(ScriptKeys, NamesRoundTrip) {
   for (const char* n : {"Escape", "Return", "Space", "Left", "Right", "Up", "Down", "Backspace", "Delete", "Tab",
                         "Home", "End", "A", "Z", "0", "9"})

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "env_guard.h"
 #include "app/app_sound.h"
 #include "app/application.h"
 #include "art/sounds.h"
@@ -691,26 +692,7 @@ TEST(SoundLibrary, MusicLoopsAreSeamlessAndDistinct) {
 
 // ---- With and without an audio device ----------------------------------------
 
-class EnvGuard {
- public:
-  EnvGuard(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using pq::envtest::EnvGuard;
 
 TEST(SoundDevice, WithoutAudioEverythingRunsSilently) {
   Audio::get().close();

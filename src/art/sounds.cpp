@@ -798,26 +798,40 @@ SoundSamples renderGameSound(const std::string& name) {
   return {};
 }
 
-bool registerGameSounds(bool force) {
-  if (g_registered) return true;
-  Audio& audio = Audio::get();
-  if (!force && !audio.available()) return false;
-  auto start = std::chrono::steady_clock::now();
-  // The tunes render side by side (they share nothing); the player is fed
-  // from this thread only.
-  std::vector<std::future<SoundSamples>> tunes;
-  for (auto& entry : tuneTable()) {
-    try {
-      tunes.push_back(std::async(std::launch::async, entry.second));
-    } catch (const std::system_error&) {  // no threads to spare: render here
-      tunes.push_back(std::async(std::launch::deferred, entry.second));
+std::vector<std::function<void()>> gameSoundSteps(bool force) {
+  std::vector<std::function<void()>> steps;
+  if (g_registered || (!force && !Audio::get().available())) return steps;
+  struct Work {
+    std::chrono::steady_clock::time_point start;
+    std::vector<std::future<SoundSamples>> tunes;
+  };
+  auto work = std::make_shared<Work>();
+  // The tunes render side by side (they share nothing) while the effects are
+  // made one a step; the player is fed from this thread only.
+  steps.push_back([work] {
+    work->start = std::chrono::steady_clock::now();
+    for (auto& entry : tuneTable()) {
+      try {
+        work->tunes.push_back(std::async(std::launch::async, entry.second));
+      } catch (const std::system_error&) {  // no threads to spare: render here
+        work->tunes.push_back(std::async(std::launch::deferred, entry.second));
+      }
     }
-  }
-  for (auto& [name, fn] : effectTable()) audio.registerSound(name, finishEffect(fn()));
-  for (size_t i = 0; i < tunes.size(); ++i) audio.registerSound(tuneTable()[i].first, tunes[i].get());
-  g_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  g_registered = true;
-  return true;
+  });
+  for (auto& [name, fn] : effectTable())
+    steps.push_back([name = name, fn = fn] { Audio::get().registerSound(name, finishEffect(fn())); });
+  for (size_t i = 0; i < tuneTable().size(); ++i)
+    steps.push_back([work, i] { Audio::get().registerSound(tuneTable()[i].first, work->tunes[i].get()); });
+  steps.push_back([work] {
+    g_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - work->start).count();
+    g_registered = true;
+  });
+  return steps;
+}
+
+bool registerGameSounds(bool force) {
+  for (auto& step : gameSoundSteps(force)) step();
+  return g_registered;
 }
 
 double lastSynthesisSeconds() { return g_seconds; }

@@ -3,6 +3,7 @@
 // audio player under its library name ("ClickSound1", "Coin1", "BGMusic2").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ const std::vector<std::string>& musicSoundNames();
 // Renders one library sound at Audio::RATE (empty for an unknown name).
 // Music loops are made to wrap seamlessly.
 SoundSamples renderGameSound(const std::string& name);
+
+// The same work as registerGameSounds, cut into steps to run in order (one
+// a frame while the preloader counts them); none when the sounds are
+// registered already or audio is not available (unless forced).
+std::vector<std::function<void()>> gameSoundSteps(bool force = false);
 
 // Renders and registers every library sound with the audio player, once per
 // run. Skipped when audio is not available (no device, headless) unless

@@ -113,7 +113,7 @@ bool saveShot(const BitmapData& screen, const std::string& path) {
   return false;
 }
 
-bool loadScript(const std::string& path, std::vector<ScriptEvent>& events) {
+bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, ScriptSettings& settings) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << PROGRAM << ": cannot read the script " << path << ": " << std::strerror(errno) << "\n";
@@ -122,7 +122,7 @@ bool loadScript(const std::string& path, std::vector<ScriptEvent>& events) {
   std::stringstream ss;
   ss << in.rdbuf();
   std::string error;
-  if (!parseScript(ss.str(), path, events, error)) {
+  if (!parseScript(ss.str(), path, events, settings, error)) {
     std::cerr << PROGRAM << ": " << error << "\n";
     return false;
   }
@@ -145,17 +145,40 @@ struct Session {
   bool shotFailed = false;
 };
 
-int runHeadless(Session& s, const std::function<void(Stage&)>& setup) {
+using Setup = std::function<void(Stage&, const RunOptions&)>;
+
+// The longest start-up the loops wait out before they give up on it.
+constexpr uint64_t MAX_STARTUP_FRAMES = 60 * FR;
+
+// Whether this frame belongs to the start-up that the script and --frames
+// wait out; false, with a message, when the start-up never ends.
+bool startupFrame(const Stage& stage, const RunOptions& opts, uint64_t& startupFrames, bool& stuck) {
+  if (!stage.startingUp || opts.clockFromStart) return false;
+  if (++startupFrames > MAX_STARTUP_FRAMES) {
+    std::cerr << PROGRAM << ": the start-up did not end within " << MAX_STARTUP_FRAMES << " frames\n";
+    stuck = true;
+  }
+  return true;
+}
+
+int runHeadless(Session& s, const Setup& setup) {
   const RunOptions& opts = s.opts;
   const double scale = opts.scale > 0 ? opts.scale : 1;
   DisplayObject::setRenderScale(scale);
   Stage stage;
   MenuGuard menu(stage);
-  setup(stage);
+  setup(stage, opts);
   std::optional<uint64_t> doneAt;
   if (s.player && s.player->done(0)) doneAt = 0;
-  uint64_t frame = 0;
+  uint64_t frame = 0, startupFrames = 0;
+  bool stuck = false;
   while (!g_quit) {
+    if (startupFrame(stage, opts, startupFrames, stuck)) {
+      if (stuck) return 1;
+      stage.step();
+      Audio::get().pump();
+      continue;
+    }
     if (opts.frames) {
       if (frame >= *opts.frames) break;
     } else if (doneAt && frame >= *doneAt + 1) {
@@ -366,7 +389,7 @@ struct SdlGuard {
   }
 };
 
-int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
+int runWindowed(Session& s, const Setup& setup) {
   const RunOptions& opts = s.opts;
   SdlGuard sdl;
   Window win;
@@ -389,31 +412,37 @@ int runWindowed(Session& s, const std::function<void(Stage&)>& setup) {
   {
     Stage stage;
     MenuGuard menu(stage);
-    setup(stage);
-    uint64_t frame = 0;
+    setup(stage, opts);
+    uint64_t frame = 0, shown = 0, startupFrames = 0;
+    bool stuck = false;
     const uint64_t start = SDL_GetTicks64();
     uint64_t base = start;  // moved on when the loop falls far behind
     uint64_t baseFrame = 0;
     while (!g_quit) {
       if (!win.pollInto(stage)) break;
-      ++frame;
+      const bool startup = startupFrame(stage, opts, startupFrames, stuck);
+      if (stuck) return 1;
+      ++shown;
       std::vector<std::string> shots;
-      if (s.player) shots = s.player->apply(stage, frame);
+      if (!startup) {
+        ++frame;
+        if (s.player) shots = s.player->apply(stage, frame);
+      }
       stage.step();
       Audio::get().pump();
       renderer.render(stage, screen);
       for (auto& path : shots) s.shotFailed |= !saveShot(screen, path);
       win.present(screen);
       win.updateCursor(stage);
-      if (opts.frames && frame >= *opts.frames) break;
+      if (!startup && opts.frames && frame >= *opts.frames) break;
       // Pace to FR frames a second.
-      uint64_t due = base + static_cast<uint64_t>((frame - baseFrame) * 1000.0 / FR);
+      uint64_t due = base + static_cast<uint64_t>((shown - baseFrame) * 1000.0 / FR);
       uint64_t now = SDL_GetTicks64();
       if (due > now) {
         SDL_Delay(static_cast<Uint32>(due - now));
       } else if (now - due > 250) {
         base = now;
-        baseFrame = frame;
+        baseFrame = shown;
       }
     }
     if (!opts.screenshot.empty()) {
@@ -446,6 +475,7 @@ std::string usageText() {
 
 std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& message, int& exitCode) {
   RunOptions o;
+  o.tutorial = true;
   message.clear();
   exitCode = 0;
   auto fail = [&](const std::string& why) -> std::optional<RunOptions> {
@@ -527,12 +557,16 @@ bool renderStageToPng(Stage& stage, const std::string& path, double scale) {
 
 void requestQuit() { g_quit = true; }
 
-int run(const RunOptions& opts, const std::function<void(Stage&)>& setup) {
+int run(const RunOptions& given, const Setup& setup) {
   g_quit = false;
+  RunOptions opts = given;
   Session s{opts, nullptr};
   if (!opts.script.empty()) {
     std::vector<ScriptEvent> events;
-    if (!loadScript(opts.script, events)) return 1;
+    ScriptSettings settings;
+    if (!loadScript(opts.script, events, settings)) return 1;
+    opts.tutorial = settings.tutorial;
+    opts.clockFromStart = settings.clockFromStart;
     s.player = std::make_unique<ScriptPlayer>(std::move(events));
   }
   // The platform's services read this to stay quiet (no sound, no browser).

@@ -23,6 +23,20 @@ struct RunOptions {
   double scale = 0;  // render scale; 0: 1 headless, window pixel scale otherwise
   bool developer = false;
   std::vector<std::string> extra;  // options the game reads itself
+  // A new game plays its opening and its tutorial (the command line's
+  // default); a scripted player has them only with `tutorial play`.
+  bool tutorial = false;
+  // Scripted frames and --frames count from the program's first frame
+  // (`clock start`) instead of from the end of its start-up.
+  bool clockFromStart = false;
+};
+
+// What a script's directive lines ask of the run (lines without a frame
+// number): `clock title` (default) or `clock start`, `tutorial skip`
+// (default) or `tutorial play`.
+struct ScriptSettings {
+  bool clockFromStart = false;
+  bool tutorial = false;
 };
 
 // Parses the command line; on error returns nullopt and sets message.
@@ -42,6 +56,8 @@ struct ScriptEvent {
 // Parses a script; on a bad line returns false with "FILE:LINE: why".
 bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
                  std::string& error);
+bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
+                 ScriptSettings& settings, std::string& error);
 
 // Feeds script events into the stage frame by frame.
 class ScriptPlayer {
@@ -61,10 +77,13 @@ class ScriptPlayer {
 // Draws the stage into a bitmap of 640 by 480 units at the given scale.
 bool renderStageToPng(Stage& stage, const std::string& path, double scale = 0);
 
-// Runs the program: makes the stage, calls setup to put the game on it,
-// then steps frames (in a window, or headless as fast as possible) until
-// quit. Returns the exit code.
-int run(const RunOptions& opts, const std::function<void(Stage&)>& setup);
+// Runs the program: makes the stage, calls setup to put the game on it
+// (with the options as the script's directives leave them), then steps
+// frames (in a window, or headless as fast as possible) until quit. While
+// the stage is starting up (Stage::startingUp) the scripted player and
+// --frames wait, unless the script counts from the start. Returns the exit
+// code.
+int run(const RunOptions& opts, const std::function<void(Stage&, const RunOptions&)>& setup);
 void requestQuit();
 
 }  // namespace pq

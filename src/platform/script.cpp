@@ -7,6 +7,13 @@
 //   20 key Escape
 //   30 type Hello there
 //   31 screenshot out/shop.png
+//   tutorial play
+//
+// Lines without a frame number are directives for the whole run: `clock
+// title` (frames count from the end of the program's start-up, the first
+// frame of the title: the default) or `clock start` (from the program's
+// first frame); `tutorial skip` (a new game starts at once, as a loaded
+// one does: the default) or `tutorial play` (its opening and tutorial).
 //
 // A line whose first character (after blanks) is '#' is a comment; on other
 // lines '#' starts a trailing comment, except in the text of `type`, which
@@ -89,7 +96,14 @@ std::string keyName(int code) {
 
 bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
                  std::string& error) {
+  ScriptSettings ignored;
+  return parseScript(text, fileName, out, ignored, error);
+}
+
+bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
+                 ScriptSettings& settingsOut, std::string& error) {
   std::vector<ScriptEvent> events;
+  ScriptSettings settings;
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -112,6 +126,20 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
     size_t v = q;
     while (q < raw.size() && !isBlank(raw[q])) ++q;
     std::string verb = raw.substr(v, q - v);
+
+    if (frameWord == "clock" || frameWord == "tutorial") {
+      std::string rest = raw.substr(q);
+      if (size_t hash = rest.find('#'); hash != std::string::npos) rest.erase(hash);
+      std::vector<std::string> extra = words(rest);
+      if (!extra.empty()) return fail("extra text after " + frameWord + " " + verb + ": \"" + extra[0] + "\"");
+      if (frameWord == "clock" && (verb == "title" || verb == "start"))
+        settings.clockFromStart = verb == "start";
+      else if (frameWord == "tutorial" && (verb == "skip" || verb == "play"))
+        settings.tutorial = verb == "play";
+      else
+        return fail(frameWord == "clock" ? "clock needs title or start" : "tutorial needs skip or play");
+      continue;
+    }
 
     ScriptEvent e{};
     e.line = lineNo;
@@ -177,6 +205,7 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
   std::stable_sort(events.begin(), events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   out = std::move(events);
+  settingsOut = settings;
   return true;
 }
 

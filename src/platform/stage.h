@@ -88,6 +88,10 @@ class Stage : public DisplayObject {
   void setFocus(TextField* field);
   TextField* focus() const { return focus_; }
 
+  // The program's start-up (its preloader and splashes) is running: the
+  // scripted player and a frame limit count their frames from its end.
+  bool startingUp = false;
+
   // The system cursor (the window shows or hides it).
   bool cursorVisible = true;
   bool handCursor() const;  // pointer over a buttonMode object

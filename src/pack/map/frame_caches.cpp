@@ -14,13 +14,26 @@ const ClipKind& kindOrEmpty(const ClipKind* k) {
   return k ? *k : empty;
 }
 
+std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {
+  std::vector<std::function<void()>> steps;
+  auto cache = [&](const ClipKind* k, std::vector<BitmapPtr> Application::*field, int w, int h, double dx, double dy) {
+    if (k) steps.push_back([target, k, field, w, h, dx, dy] {
+      target().*field = BlittingSingle(*k, w, h, true, dx, dy).captureArray;
+    });
+  };
+  cache(kinds.tileClip, &Application::RenderTile, 50, 26, 0, 24);
+  cache(kinds.sceneryClip, &Application::RenderPlant, 70, 50, 0, 50);
+  cache(kinds.boothTileClip, &Application::RenderBoothTile, 240, 136, 25, 84);
+  cache(kinds.wallClip, &Application::RenderWall, 240, 136, 25, 84);
+  steps.push_back([target] {
+    Application& a = target();
+    a.plantedGround = a.RenderTile.size() >= 26 ? a.RenderTile[25] : nullptr;
+  });
+  return steps;
+}
+
 void buildFrameCaches(Application& app, const MapArtKinds& kinds) {
-  if (kinds.tileClip) app.RenderTile = BlittingSingle(*kinds.tileClip, 50, 26, true, 0, 24).captureArray;
-  if (kinds.sceneryClip) app.RenderPlant = BlittingSingle(*kinds.sceneryClip, 70, 50, true, 0, 50).captureArray;
-  if (kinds.boothTileClip)
-    app.RenderBoothTile = BlittingSingle(*kinds.boothTileClip, 240, 136, true, 25, 84).captureArray;
-  if (kinds.wallClip) app.RenderWall = BlittingSingle(*kinds.wallClip, 240, 136, true, 25, 84).captureArray;
-  app.plantedGround = app.RenderTile.size() >= 26 ? app.RenderTile[25] : nullptr;
+  for (auto& step : frameCacheSteps([&app]() -> Application& { return app; }, kinds)) step();
 }
 
 }  // namespace pq

@@ -272,6 +272,11 @@ class Tooltip : public PanelClip<TooltipApi> {
   void init(Application& m, bool flag = false) override;
   void isi(const std::string& text = "", bool right = true) override;
   void hiding() override;
+  // It follows the pointer.
+  void moveTo(double px, double py) override {
+    x = px;
+    y = py;
+  }
 
  protected:
   void setup() override;

@@ -144,6 +144,7 @@ void BoothRow::updateData() {
   lastDayIncome_t->setText(money(b->lastDay_income));
   todayIncome_t->setText(money(b->today_income));
   star_back->visible = !kecuali;
+  bg_exp->alpha = kecuali ? 0.45 : 1;  // a stand has no experience
   if (kecuali) {
     bar_exp->setBarWidth(0);
     bar_exp->visible = false;

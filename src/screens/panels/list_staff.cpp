@@ -33,7 +33,7 @@ TextStyle rowName() {
 
 JanitorRoomRow::JanitorRoomRow(const std::string& instanceName) : ListRow(instanceName, W, H) {
   buttonMode = true;
-  pic = lr::picture(*this, JanitorRoomPictures(), "pic", 24, 16, 0.78);
+  pic = lr::picture(*this, JanitorRoomPictures(), "pic", 24, 16, 0.9);
   nama_t = lr::text(*this, "nama_t", rowName(), 50, 7, 170, 18);
   lr::shape(*this, [](Painter& p) { drawStarBack(p); }, 250, 16);
   lr::stars(*this, star, 236, 16);

@@ -392,10 +392,11 @@ void PagedList::hoverRow(ListRow* row, const std::string& tip) {
 
 void PagedList::showTip(const std::string& tip) {
   if (!main) return;
+  // Right of the pointer, or left of it near the list's right side.
   if (tip.empty())
     main->balonD->hiding();
   else
-    main->balonD->isi(tip);
+    main->balonD->isi(tip, main->mouseX() < 400);
 }
 
 void PagedList::hideHover() {
