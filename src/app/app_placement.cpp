@@ -84,6 +84,10 @@ void Application::CheckTempObjectVal(const DisplayObject* target, const DisplayO
     tempObject_falsePosition();
     return done();
   }
+  if (useTileTutorial) {
+    CheckTempObjectVal_Guide(ax, ay);
+    return done();
+  }
 
   if (ghost.single) {
     bool ok = false;

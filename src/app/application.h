@@ -392,6 +392,9 @@ class Application : public Clip {
   void MousingHide();
   void PlaySound(const std::string& id);
   void checkingGuide(const std::string& source, bool second = true, const Value& cell = Value());
+  // The placing verdict at the anchor cell while the tutorial limits
+  // building to its cells (app_tutorial.cpp).
+  void CheckTempObjectVal_Guide(int row, int column);
   // The ghost, the custom cursor and the money texts for a game screen
   // whose map has just been made (called once when the game screen starts).
   void initBuildTools();

@@ -287,8 +287,11 @@ class DetailPanelApi : public PanelApi {
   // Opens for an object: calls its `selecting(true)`, fills, places and
   // shows itself (the guest panel docked beside the building panel).
   virtual void selecting(MapObject* object, bool docked = false) { (void)object, (void)docked; }
-  // It is open.
-  bool select() const { return isVisible(); }
+  // It is open on an object (`select`).
+  virtual bool select() const { return isVisible(); }
+  // The object shown (`selectedOb`): null while closed and once the object
+  // is gone from the map.
+  virtual MapObject* selectedObject() const { return nullptr; }
   // The building panel and the guest panel beside it are open as a pair
   // (`double`); each panel clears its own when it closes.
   bool double_ = false;

@@ -124,6 +124,14 @@ class TutorialGuide {
   virtual bool guidePopupShown() const { return false; }
   // A new game's tutorial starts (after the opening).
   virtual void CreateTutorial() {}
+  // The named step is done: the next one shows (the dialog's clicks and
+  // closing animation call it).
+  virtual void ShowedGuide(const std::string& step) { (void)step; }
+  // The tutorial ends (its last step, or the skip).
+  virtual void forcingEndTutorial() {}
+  // The one-off guide of the first janitor's room, and forgetting it.
+  virtual void createGuideInGame() {}
+  virtual void removeGuideInGame() {}
   // Leaving the game screen: the guide and the one-off pop-up are released.
   virtual void removeGuide() {}
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_sound.h"
+#include "app/app_tutorial.h"
 #include "app/application.h"
 #include "app/map_input.h"
 #include "app/progression.h"
@@ -31,6 +32,7 @@
 #include "screens/hud/title_flow.h"
 #include "screens/hud/title_screens.h"
 #include "screens/hud/uplevel_notice.h"
+#include "screens/panels/detail_frame.h"
 #include "screens/panels/lists.h"
 #include "screens/panels/money_notice.h"
 #include "screens/panels/stat_dialog.h"
@@ -55,7 +57,10 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   app->flow = flow;
   flow->install();
   // A new game's opening (scripted players ask for it with `tutorial play`).
-  if (opts.tutorial) flow->playOpening = playOpeningOf;
+  if (opts.tutorial) {
+    flow->playOpening = playOpeningOf;
+    app->guide = std::make_shared<GuideTutorial>(*app);
+  }
   // The game-screen panels, each at its layer (addScreen of screens/hud/ui_kit.h);
   // the game-screen set-up initialises them by name and leaving releases them.
   installHudBars(*app);
@@ -63,6 +68,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   installMenuDialogs(*app);
   installShopDialog(*app);
   installExpandDialog(*app);
+  installDetailPanels(*app);
   installWarningDestroy(*app);
   installStatDialog(*app);
   installManagementLists(*app);
@@ -147,7 +153,10 @@ MainTimeline::MainTimeline(RunOptions opts, Stage& stage) : Clip(mainKind()), op
   });
 }
 
-MainTimeline::~MainTimeline() { stage_.removeFrameHandler(this); }
+MainTimeline::~MainTimeline() {
+  // Torn down with the stage itself: its handlers go with it.
+  if (Stage::isLive(&stage_)) stage_.removeFrameHandler(this);
+}
 
 void MainTimeline::startupStep() {
   if (done_ < work_.size()) {

@@ -79,6 +79,10 @@ const ClipKind& VisitorOnFocus();
 // exit arrow), "cant" (a red no-sign), "leaving" (a waving hand). The clip
 // never plays: callers go to a label and stop.
 const ClipKind& BalloonClip();
+// The balloon's six faces on their own, centred on the origin (radius
+// about 7): frames labelled "very_happy", "happy", "neutral", "upset",
+// "very_upset", "sleepy".
+const ClipKind& MoodFaceClip();
 // The labels of BalloonClip's frames 2.. in frame order.
 const std::vector<std::string>& balloonLabels();
 // One of the balloon's six faces ("very_happy" .. "sleepy") without its

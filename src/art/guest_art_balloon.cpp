@@ -253,19 +253,20 @@ void wavingHand(Painter& p) {
   p.setRoundJoins(false);
 }
 
-void balloonPicture(Painter& p, const std::string& label) {
-  static const Face faces[] = {
+const Face kFaces[] = {
       {0x5CC85A, 2, true, false, false},   // very_happy
       {0xB8D84A, 1, false, false, false},  // happy
       {0xFFD23F, 0, false, false, false},  // neutral
       {0xF5A03A, -1, false, false, false}, // upset
       {0xE8463A, -2, false, true, false},  // very_upset
       {0xA8C4EE, 3, false, false, true},   // sleepy
-  };
-  static const char* faceNames[] = {"very_happy", "happy", "neutral", "upset", "very_upset", "sleepy"};
+};
+const char* const kFaceNames[] = {"very_happy", "happy", "neutral", "upset", "very_upset", "sleepy"};
+
+void balloonPicture(Painter& p, const std::string& label) {
   for (int i = 0; i < 6; ++i)
-    if (label == faceNames[i]) {
-      moodFace(p, faces[i]);
+    if (label == kFaceNames[i]) {
+      moodFace(p, kFaces[i]);
       if (i == 5) sleepyZ(p);
       return;
     }
@@ -295,6 +296,23 @@ const std::vector<std::string>& balloonLabels() {
       "Icecream",   "Hotdog",     "Taco",       "Giftshop", "checkOut",   "Outer",   "cant",
       "leaving"};
   return labels;
+}
+
+const ClipKind& MoodFaceClip() {
+  static const ClipKind k = [] {
+    ClipKind c("MoodFace", 6);
+    c.loops(false);
+    for (int i = 0; i < 6; ++i) c.label(i + 1, kFaceNames[i]);
+    c.art([](Painter& p, int frame) {
+      if (frame < 1 || frame > 6) return;
+      p.save();
+      p.translate(-BX, -BY);
+      moodFace(p, kFaces[frame - 1]);
+      p.restore();
+    });
+    return c;
+  }();
+  return k;
 }
 
 const ClipKind& BalloonClip() {

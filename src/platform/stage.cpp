@@ -100,6 +100,8 @@ Stage::~Stage() { std::erase(g_stages, this); }
 
 Stage* Stage::current() { return g_stages.empty() ? nullptr : g_stages.back(); }
 
+bool Stage::isLive(const Stage* stage) { return std::find(g_stages.begin(), g_stages.end(), stage) != g_stages.end(); }
+
 void Stage::queueInput(RawInput in) { queue_.push_back(std::move(in)); }
 
 void Stage::step() {

@@ -107,6 +107,8 @@ class Stage : public DisplayObject {
   std::function<void(double x, double y)> onContextMenu;
 
   static Stage* current();  // the stage of the running program
+  // False once the stage's own destructor has begun (its children go after it).
+  static bool isLive(const Stage* stage);
 
  private:
   void handle(const RawInput& in);

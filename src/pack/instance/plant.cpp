@@ -266,10 +266,8 @@ void Plant::destroy(bool noResort, bool fromPanel) {
     }
   }
   m.destroyITabs(*this, true, false, false, noResort);
-  if (fromPanel && main && main->DB_object2) {
-    main->DB_object2->closing();
-    main->DB_object2->setVisible(false);
-  }
+  // Its panel closes as every panel does, lifting the auto-pause.
+  if (fromPanel && main) main->DB_object2_active(false);
   removingAll();
 }
 

@@ -97,7 +97,9 @@ void JanitorRoom::updatePathArea(Point cell, bool walkable) {
 void JanitorRoom::temp_record() {
   main->adaPathBaru = true;
   Value& list = main->game.slot("objects").slot("JanitorRoom");
-  // (The in-game guide's notice at the first room comes with the guide.)
+  // The first janitor's room of the game (no other room's record yet)
+  // brings its one-off guide.
+  if (list.empty()) main->guide->createGuideInGame();
   Value r = identityRecord();
   r.set("builded", builded);
   r.set("boothSort", Value());
