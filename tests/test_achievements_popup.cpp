@@ -17,7 +17,8 @@ struct Life {
 
 TEST_F(AchievementGame, APopUpShowsTheTitleAndTheRewardOnItsOwnFrame) {
   // The credits, where the first achievement is earned, lie among the title
-  // screens; the wait screen lies over everything but the covers.
+  // screens, over the pop-up; the wait screen lies over everything but the
+  // covers.
   auto credits = std::make_shared<ScreenClip>();
   auto wait = std::make_shared<ScreenClip>();
   addScreen(*app, credits, layer::TITLE);
@@ -35,7 +36,7 @@ TEST_F(AchievementGame, APopUpShowsTheTitleAndTheRewardOnItsOwnFrame) {
   EXPECT_FALSE(credit.visible) << "queued pop-ups wait hidden";
   EXPECT_FALSE(credit.mouseEnabled || credit.mouseChildren);
   EXPECT_EQ(credit.parent(), app.get());
-  EXPECT_GT(app->getChildIndex(&credit), app->getChildIndex(credits.get())) << "over the dialog it was earned in";
+  EXPECT_LT(app->getChildIndex(&credit), app->getChildIndex(credits.get())) << "under the dialog it was earned in";
   EXPECT_LT(app->getChildIndex(&credit), app->getChildIndex(wait.get()));
   Achievement& research = *achievements().achievements[1].ob;
   EXPECT_EQ(research.currentLabel(), "acv_goodResearch");

@@ -1,18 +1,20 @@
 // The buildings' art: floors cover their footprints, the sheets' frames stay
 // inside their 240 by 136 caches, every kind has a picture at every level,
-// and the outlines, markers and badge draw what they should. Writes a
-// contact sheet of every kind (booth_art_sheet.png, and booth_art_sheet_1x.png
-// at the game's smallest size) and a patch of resort (booth_art_scene.png)
-// into the current directory for looking at.
+// and the outlines, markers and badge draw what they should. A contact sheet
+// of every kind is checked cell by cell; it (booth_art_sheet.png, and
+// booth_art_sheet_1x.png at the game's smallest size) and a patch of resort
+// (booth_art_scene.png) are written when PQ_SHEETS names a folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "art/booth_art.h"
+#include "art_sheet_check.h"
 #include "art/map_art.h"
 #include "pack/catalogue.h"
 #include "platform/bitmap.h"
@@ -213,13 +215,12 @@ TEST_F(BoothArt, HoverOutlinesMarkersAndBadge) {
 
 // ---- The contact sheet ----------------------------------------------------
 
-struct Cell {
-  std::string caption;
-  std::function<void(Painter&)> draw;
-};
+using artsheet::Cell;
 
 constexpr double CW = 250, CH = 190;   // a cell
 constexpr double CX = 30, CY = 118;    // the building's origin in a cell
+// Where a cell's art may reach around the building's origin: the cell.
+constexpr Rect CELL_FRAME{-CX, -CY, CW, CH};
 
 void drawSheet(const std::string& path, const std::vector<std::vector<Cell>>& rows, int cols, double scale) {
   int lines = 0;
@@ -255,17 +256,16 @@ std::vector<std::vector<Cell>> sheetRows() {
   const auto all = kinds();
   const ClipKind& floors = art::BoothTileClip();
   const ClipKind& walls = art::BoothWallClip();
-  // Every kind at its three levels and under construction.
+  // Every kind at its three levels (a stand has one look for all three);
+  // the building site is drawn by the construction clips below.
   std::vector<Cell> built;
-  for (const Kind& k : all) {
-    for (int l = 1; l <= 3; ++l)
+  for (const Kind& k : all)
+    for (int l = 1; l <= (k.stand ? 1 : 3); ++l)
       built.push_back({k.name + " level " + std::to_string(l), [&floors, &walls, k, l](Painter& p) {
                          floors.drawFrame(p, k.fr + (k.stand ? 0 : l - 1));
                          if (k.hasWalls()) walls.drawFrame(p, k.wall + l - 1);
                          art::BoothArt(k.name).drawFrame(p, l);
                        }});
-    built.push_back({k.name + " _build", [k](Painter& p) { art::BoothArt(k.name).drawFrame(p, 4); }});
-  }
   rows.push_back(built);
   // The doorway look: the see-through walls over the floor, with the art.
   std::vector<Cell> seeThrough;
@@ -294,8 +294,8 @@ std::vector<std::vector<Cell>> sheetRows() {
                       }});
   for (int f : {1, 2})
     blocks.push_back({"lobby + badge " + std::to_string(f), [&floors, &walls, f](Painter& p) {
-                        p.translate(20, 40);
-                        p.scale(0.8, 0.8);
+                        p.translate(30, 20);
+                        p.scale(0.6, 0.6);
                         floors.drawFrame(p, 1);
                         walls.drawFrame(p, 1);
                         art::BoothArt("Lobby").drawFrame(p, 1);
@@ -312,6 +312,7 @@ std::vector<std::vector<Cell>> sheetRows() {
   for (int n = 1; n <= 6; ++n)
     for (int f : {1, 15, 30, 45, 60, 75})
       build.push_back({"BuildProgress" + std::to_string(n) + " frame " + std::to_string(f), [n, f](Painter& p) {
+                         p.scale(0.8, 0.8);  // the larger sites with their cranes fit the cell
                          const ClipKind& decor = art::BuildProgressDecor(n);
                          art::BuildProgressAnim(n).drawFrame(p, f);
                          decor.drawFrame(p, (f - 1) % decor.frames() + 1);
@@ -324,7 +325,7 @@ std::vector<std::vector<Cell>> sheetRows() {
 // A patch of resort with buildings of several kinds and levels standing on
 // the beach sand, drawn as the map draws them: every floor first, then the
 // buildings back to front.
-void drawScene(const std::string& path, double scale) {
+std::unique_ptr<BitmapData> drawScene(double scale) {
   struct Placed {
     const char* kind;
     int r, c, level;
@@ -336,7 +337,8 @@ void drawScene(const std::string& path, double scale) {
       {"Cottage", 1, 1, 3},  {"Arcade", 1, 11, 2},
   };
   const double W = 760, H = 520, X0 = 370, Y0 = 480;
-  BitmapData scene(static_cast<int>(W), static_cast<int>(H), 0, scale);
+  auto picture = std::make_unique<BitmapData>(static_cast<int>(W), static_cast<int>(H), 0, scale);
+  BitmapData& scene = *picture;
   for (double y = 0; y < H; y += art::SAND_FILL_H)
     for (double x = 0; x < W; x += art::SAND_FILL_W) scene.drawFrame(art::SandTile(), 1, x, y, false);
   std::vector<Kind> all = kinds();
@@ -357,14 +359,22 @@ void drawScene(const std::string& path, double scale) {
     if (k.hasWalls()) scene.drawFrame(art::BoothWallClip(), k.wall + q.level - 1, o.x, o.y);
     scene.drawFrame(art::BoothArt(k.name), q.level, o.x, o.y);
   }
-  EXPECT_TRUE(scene.savePng(path));
+  return picture;
 }
 
-TEST_F(BoothArt, WritesContactSheets) {
+// Every cell of the sheet draws inside its cell; a kind's levels, the
+// see-through looks and the construction's steps all look different.
+TEST_F(BoothArt, TheSheetsCellsShowTheirArtInsideTheirCells) {
   const auto rows = sheetRows();
-  drawSheet("booth_art_sheet.png", rows, 8, 2);
-  drawSheet("booth_art_sheet_1x.png", rows, 8, 1);
-  drawScene("booth_art_scene.png", 2);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r + 1));
+    EXPECT_EQ(artsheet::problems(rows[r], CELL_FRAME, 2, true), "");
+  }
+  if (std::string path = artsheet::askedPath("booth_art_sheet.png"); !path.empty()) drawSheet(path, rows, 8, 2);
+  if (std::string path = artsheet::askedPath("booth_art_sheet_1x.png"); !path.empty()) drawSheet(path, rows, 8, 1);
+  if (std::string path = artsheet::askedPath("booth_art_scene.png"); !path.empty()) {
+    EXPECT_TRUE(drawScene(2)->savePng(path));
+  }
 }
 
 }  // namespace

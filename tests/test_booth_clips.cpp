@@ -2,9 +2,10 @@
 // segment its building plays and reaches every label its building waits
 // for; the frame scripts call back on the right frames (blanket, ball,
 // towel, repeats); the staff clips' operations; looks of guest kinds; the
-// segment lengths that set each visit's pace. Writes a sheet of every kind
-// with its clips at its main moments (booth_clips_sheet_N.png) and at every
-// step of its visit (booth_clips_steps_N.png) for looking at.
+// segment lengths that set each visit's pace. Every kind with its clips at
+// its main moments and at every step of its visit shows them inside its
+// cell; the sheets of them (booth_clips_sheet_N.png, booth_clips_steps_N.png)
+// are written when PQ_SHEETS names a folder (art_sheet_check.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "art/booth_art.h"
 #include "art/booth_clip_art.h"
+#include "art_sheet_check.h"
 #include "display_fixture.h"
 #include "pack/catalogue.h"
 #include "pack/instance/booths/booth.h"
@@ -517,10 +519,45 @@ struct Moment {
   std::vector<std::pair<std::string, int>> frames;  // clip name, frame
 };
 
-// Pages of cells, each a building with its clips drawn from their
-// pictures, `zoom` times the game's size.
+// A cell of the game's size and the building's origin in it.
+constexpr double CELL_W = 225, CELL_H = 162, CELL_X = 25, CELL_Y = 106;
+
+// A building at its level with its clips drawn from their pictures around
+// its origin; with `clips` false, the building alone.
+void drawMoment(Painter& p, const Moment& mo, bool clips = true) {
+  const Value& ref = serbi().dataOb["Booth"][mo.kind];
+  const bool stand = ref["standbooth"].flag();
+  art::BoothTileClip().drawFrame(p, ref["fr"].i() + (stand ? 0 : mo.level - 1));
+  if (!stand) art::BoothWallClip().drawFrame(p, ref["wall"].i() + mo.level - 1);
+  art::BoothArt(mo.kind).drawFrame(p, mo.level);
+  if (!clips) return;
+  for (const auto& [clip, frame] : mo.frames) {
+    const art::InsideLayout* l = art::insideLayout(clip);
+    ASSERT_NE(l, nullptr) << clip;
+    ASSERT_GT(frame, 0) << mo.kind << " " << mo.caption << " " << clip;
+    int pic = l->pictureAt(frame, static_cast<uint32_t>(mo.level), 0);
+    if (!pic) continue;
+    p.save();
+    p.translate(l->frame[frame - 1].at.x, l->frame[frame - 1].at.y);
+    l->pictures->drawFrame(p, pic);
+    p.restore();
+  }
+}
+
+// Each moment's clips show inside its cell, beside the building alone.
+void expectMomentsShow(const std::vector<Moment>& m) {
+  constexpr Rect frame{-CELL_X, -CELL_Y, CELL_W, CELL_H};
+  for (const Moment& mo : m) {
+    const std::string name = mo.kind + " level " + std::to_string(mo.level) + ": " + mo.caption;
+    const std::vector<artsheet::Cell> pair = {{mo.kind + " alone", [mo](Painter& p) { drawMoment(p, mo, false); }},
+                                              {name, [mo](Painter& p) { drawMoment(p, mo); }}};
+    EXPECT_EQ(artsheet::problems(pair, frame, 2, true), "");
+  }
+}
+
+// Pages of cells, each a moment, `zoom` times the game's size.
 void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t cols, size_t perPage, double zoom) {
-  const double CW = 225 * zoom, CH = 162 * zoom, CX = 25 * zoom, CY = 106 * zoom, ZOOM = zoom;
+  const double CW = CELL_W * zoom, CH = CELL_H * zoom, CX = CELL_X * zoom, CY = CELL_Y * zoom, ZOOM = zoom;
   for (size_t page = 0; page * perPage < m.size(); ++page) {
     const size_t count = std::min(perPage, m.size() - page * perPage);
     const int rows = static_cast<int>((count + cols - 1) / cols);
@@ -532,8 +569,6 @@ void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t c
       st.font = "DejaVu Sans";
       for (size_t n = 0; n < count; ++n) {
         const Moment& mo = m[page * perPage + n];
-        const Value& ref = serbi().dataOb["Booth"][mo.kind];
-        const bool stand = ref["standbooth"].flag();
         double x = (n % cols) * CW, y = (n / cols) * CH;
         p.newPath();
         p.rect(x + 1, y + 1, CW - 2, CH - 2);
@@ -541,20 +576,7 @@ void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t c
         p.save();
         p.translate(x + CX, y + CY);
         p.scale(ZOOM, ZOOM);
-        art::BoothTileClip().drawFrame(p, ref["fr"].i() + (stand ? 0 : mo.level - 1));
-        if (!stand) art::BoothWallClip().drawFrame(p, ref["wall"].i() + mo.level - 1);
-        art::BoothArt(mo.kind).drawFrame(p, mo.level);
-        for (const auto& [clip, frame] : mo.frames) {
-          const art::InsideLayout* l = art::insideLayout(clip);
-          ASSERT_NE(l, nullptr) << clip;
-          ASSERT_GT(frame, 0) << mo.kind << " " << mo.caption << " " << clip;
-          int pic = l->pictureAt(frame, static_cast<uint32_t>(mo.level), 0);
-          if (!pic) continue;
-          p.save();
-          p.translate(l->frame[frame - 1].at.x, l->frame[frame - 1].at.y);
-          l->pictures->drawFrame(p, pic);
-          p.restore();
-        }
+        drawMoment(p, mo);
         p.restore();
         p.text(mo.kind + " level " + std::to_string(mo.level) + ": " + mo.caption, x + 6, y + CH - 16, st);
       }
@@ -563,7 +585,7 @@ void drawPages(const std::string& prefix, const std::vector<Moment>& m, size_t c
   }
 }
 
-TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
+TEST(InsideClipSheet, EveryKindShowsItsClipsAtItsMainMomentsInsideItsCell) {
   const testing::RenderScaleGuard scale(2);
   auto f = [](const std::string& clip, uint32_t look, const std::string& label, int offset = 0) {
     const ClipKind* k = insideClipKind(clip);
@@ -601,12 +623,13 @@ TEST(InsideClipSheet, WritesEveryKindWithItsClipsAtEachStep) {
   m.push_back({"Giftshop", "a sale", 1, {f("employeeGiftshop_309", 0, "anim", 3)}});
   m.push_back({"Icecream", "closed", 1, {{"tutupIcecream", 1}, {"clipIcecream", 5}}});
 
-  drawPages("booth_clips_sheet_", m, 2, 4, 3.2);
+  expectMomentsShow(m);
+  if (std::string prefix = artsheet::askedPath("booth_clips_sheet_"); !prefix.empty()) drawPages(prefix, m, 2, 4, 3.2);
 }
 
 // Every labelled position of look 9 in each kind's first clip (the partner,
 // look 10, at the same step where it has it), at the levels in turn.
-TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
+TEST(InsideClipSheet, EveryStepOfEveryKindShowsItsClipsInsideItsCell) {
   const testing::RenderScaleGuard scale(2);
   std::vector<Moment> m;
   int level = 0;
@@ -637,7 +660,8 @@ TEST(InsideClipSheet, WritesEveryStepOfEveryKind) {
       ++level;
     }
   }
-  drawPages("booth_clips_steps_", m, 4, 12, 1.6);
+  expectMomentsShow(m);
+  if (std::string prefix = artsheet::askedPath("booth_clips_steps_"); !prefix.empty()) drawPages(prefix, m, 4, 12, 1.6);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The cars' and buses' art: every label of the clip draws a vehicle around
 // its road cell, the two directions are mirror images in extent, the bus is
 // longer than the car, the two bus colours and the special guests' cars
-// differ from the everyday ones. Writes car_art_sheet.png (each vehicle on a
-// stretch of road) into the current directory for looking at.
+// differ from the everyday ones, and every vehicle looks its own inside its
+// cell of the sheet, written (car_art_sheet.png: each vehicle on a stretch
+// of road) when PQ_SHEETS names a folder (art_sheet_check.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/car_art.h"
+#include "art_sheet_check.h"
 #include "art/map_art.h"
 #include "platform/bitmap.h"
 #include "platform/display.h"
@@ -93,8 +96,21 @@ TEST_F(CarArt, ColoursAndTheSpecialGuestsCarsStandApart) {
   EXPECT_GT(difference("Bus_arah-12", "Bus_arah-1_vip"), 0.3);
 }
 
-TEST_F(CarArt, WritesASheet) {
+// The sheet: each vehicle on a stretch of road, five to a line, its cell
+// 105 by 150 around the vehicle's cell.
+constexpr Rect CELL_FRAME{-52.5, -100, 105, 150};
+
+void drawVehicle(Painter& p, const std::string& label) {
+  art::MobilClip().drawFrame(p, art::MobilClip().frameOfLabel(label));
+}
+
+TEST_F(CarArt, EveryVehicleOfTheSheetLooksItsOwnInsideItsCell) {
   const auto& labels = art::mobilLabels();
+  std::vector<artsheet::Cell> cells;
+  for (const std::string& label : labels) cells.push_back({label, [label](Painter& p) { drawVehicle(p, label); }});
+  EXPECT_EQ(artsheet::problems(cells, CELL_FRAME, 2, true), "");
+  const std::string path = artsheet::askedPath("car_art_sheet.png");
+  if (path.empty()) return;
   BitmapData sheet(560, 300, 0xFFF2D9A0, 2);
   sheet.paint([&](Painter& p) {
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -109,11 +125,11 @@ TEST_F(CarArt, WritesASheet) {
       }
       p.save();
       p.translate(cx, cy);
-      art::MobilClip().drawFrame(p, art::MobilClip().frameOfLabel(labels[i]));
+      drawVehicle(p, labels[i]);
       p.restore();
     }
   });
-  EXPECT_TRUE(sheet.savePng("car_art_sheet.png"));
+  EXPECT_TRUE(sheet.savePng(path));
 }
 
 }  // namespace

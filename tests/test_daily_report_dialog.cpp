@@ -3,13 +3,17 @@
 // each (a save and a new day, a new day only, nothing but resuming), one
 // close however often the player clicks, the previous and today buttons,
 // the earnings and balance coloured by sign, the option's switch, and the
-// body dragged by its bar and by its paper.
+// body dragged by its bar and by its paper, and a long body seen only
+// through the report's window.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "art/report_art.h"
 #include "hud_fixture.h"
 #include "pack/eventku.h"
+#include "platform/bitmap.h"
+#include "platform/render_cache.h"
 #include "screens/panels/stat_dialog.h"
 
 namespace pq::hudtest {
@@ -267,13 +271,18 @@ void fillFacilities(Application& a, int n) {
                              {"daily_gaji", 0}}));
 }
 
-TEST(DailyReport, ALongBodyScrollsByItsBarAndByItsPaper) {
-  ReportGame g;
+// The report opened from the bottom bar in a resort of n facilities.
+StatDialog* reportOf(ReportGame& g, int facilities) {
   g.playing(3);
-  fillFacilities(*g.app, 8);
+  fillFacilities(*g.app, facilities);
   g.press(g.nav3->btn_stat);
   g.step(20);
-  StatDialog* r = g.report();
+  return g.report();
+}
+
+TEST(DailyReport, ALongBodyScrollsByItsBarAndByItsPaper) {
+  ReportGame g;
+  StatDialog* r = reportOf(g, 8);
   ReportBody* body = r->statIsi();
   const double h = body->bodyHeight();
   ASSERT_GT(h, r->H + 40);
@@ -325,6 +334,42 @@ TEST(DailyReport, ALongBodyScrollsByItsBarAndByItsPaper) {
   pointer(RawInput::MouseMove, px, py);
   pointer(RawInput::MouseDown, px, py);
   EXPECT_EQ(r->dragging(), "");
+}
+
+// A resort of a dozen buildings: its body runs far below the report, yet it
+// shows only through the window (the bottom bar and the option stay as they
+// were) and a click on the screen below the report closes it.
+TEST(DailyReport, ALongBodyShowsOnlyThroughTheWindow) {
+  ReportGame g;
+  StatDialog* r = reportOf(g, 12);
+  ReportBody* body = r->statIsi();
+  const Point top = body->localToGlobal({0, 0});
+  const double reportBottom = r->getChildByName("panel")->boundsIn(nullptr).bottom();
+  ASSERT_GT(top.y + body->bodyHeight(), reportBottom + 10) << "the body should run below the report";
+
+  auto frame = [&g] {
+    auto b = std::make_shared<BitmapData>(STAGE_W, STAGE_H, 0, 1);
+    gfx::renderStage(g.stage, *b);
+    return b;
+  };
+  const auto with = frame();
+  body->visible = false;
+  const auto without = frame();
+  body->visible = true;
+  const Rect window{top.x, r->localToGlobal({0, r->HT}).y, art::REPORT_VIEW_W, r->H};
+  int outside = 0;
+  for (int y = 0; y < STAGE_H; ++y)
+    for (int x = 0; x < STAGE_W; ++x)
+      if (with->getPixel32(x + 0.5, y + 0.5) != without->getPixel32(x + 0.5, y + 0.5) &&
+          !Rect{window.x - 1, window.y - 1, window.w + 2, window.h + 2}.contains(x + 0.5, y + 0.5))
+        ++outside;
+  EXPECT_EQ(outside, 0) << "pixels of the body outside its window";
+
+  // The paper below the report is not there to drag: the click closes.
+  const double below = (reportBottom + std::min(top.y + body->bodyHeight(), 479.0)) / 2;
+  g.clickAt(320, below);
+  EXPECT_EQ(r->dragging(), "");
+  EXPECT_TRUE(r->closingBegun());
 }
 
 }  // namespace

@@ -148,6 +148,20 @@ TEST(DisplayGeometry, BoundsFollowTransformsAndSkipHiddenChildren) {
   EXPECT_NEAR(root->boundsIn(box.get()).w, 30, 1e-9);  // in the box's own units
 }
 
+TEST(DisplayGeometry, AClipRectangleCutsTheBoundsAndTheHits) {
+  Stage stage;
+  auto root = makeSprite("root");
+  root->x = 50;
+  auto box = makeBox("box", 0, 0, 100, 40);
+  root->addChild(box);
+  stage.addChild(root);
+  root->clipRect = Rect{10, 10, 30, 50};
+  EXPECT_EQ(root->localBounds(), (Rect{10, 10, 30, 30}));
+  EXPECT_TRUE(root->hitTestPoint(70, 20));
+  EXPECT_FALSE(root->hitTestPoint(100, 20));  // the box, but past the clip
+  EXPECT_FALSE(box->hitTestPoint(55, 5));
+}
+
 TEST(DisplayHit, HitTestPointUsesShapesAreasAndTransforms) {
   Stage stage;
   auto parent = makeSprite("p");
@@ -240,6 +254,14 @@ TEST(DisplayHit, StageTargetHonoursVisibilityAndMouseFlags) {
       {"hidden container", [](Scene& s) { s.panel->visible = false; }, 110, 110, "background"},
       {"enabled overlay on top", [](Scene& s) { s.overlay->mouseEnabled = true; }, 110, 110, "overlay"},
       {"nothing there", [](Scene& s) { s.background->visible = false; }, 300, 300, ""},
+      {"inside the parent's clip", [](Scene& s) { s.panel->clipRect = Rect{0, 0, 15, 15}; }, 110, 110, "label"},
+      {"outside the parent's clip", [](Scene& s) { s.panel->clipRect = Rect{0, 0, 15, 15}; }, 120, 110, "background"},
+      {"clipped when mouseChildren is off",
+       [](Scene& s) {
+         s.panel->clipRect = Rect{0, 0, 15, 15};
+         s.button->mouseChildren = false;
+       },
+       130, 110, "background"},
       {"transformed parent",
        [](Scene& s) {
          s.panel->scaleX = 2;

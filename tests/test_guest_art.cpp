@@ -1,18 +1,20 @@
 // The guests' art: every body clip has its four labels with walk cycles that
 // move and play by themselves, the 29 kinds all look different, the other
 // poses stay where their callers expect them, and the balloon, ring, marker
-// and trash draw what they should. Writes a contact sheet of everything
-// (guest_art_sheet.png, and guest_art_sheet_1x.png at the game's smallest
-// size) and a paved patch full of walkers (guest_art_scene.png, _1x) into
-// the current directory for looking at.
+// and trash draw what they should. A contact sheet of everything and a paved
+// patch full of walkers are checked cell by cell and guest by guest, and
+// written (guest_art_sheet.png, guest_art_scene.png, and _1x at the game's
+// smallest size) when PQ_SHEETS names a folder (art_sheet_check.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "art/guest_art.h"
+#include "art_sheet_check.h"
 #include "art/map_art.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -271,12 +273,14 @@ TEST_F(GuestArt, RingMarkerAndTrash) {
 constexpr double CW = 46, CH = 58;  // a cell
 constexpr double LABEL_W = 92;
 
-void drawSheet(const std::string& path, double scale) {
+struct Row {
+  std::string caption;
+  std::vector<artsheet::Cell> cells;
+};
+
+// Every kind in every pose, the balloons, and the ring, marker and trash.
+std::vector<Row> sheetRows() {
   using namespace art::visitorframe;
-  struct Row {
-    std::string caption;
-    std::vector<std::function<void(Painter&)>> cells;
-  };
   std::vector<Row> rows;
   const char* names[30] = {"",
                            "1 woman, tote",
@@ -314,50 +318,62 @@ void drawSheet(const std::string& path, double scale) {
     for (int start : {STAND_FRONT, WALK_FRONT, STAND_BACK, WALK_BACK}) {
       int n = start == STAND_FRONT || start == STAND_BACK ? 1 : WALK_POSES;
       for (int i = 0; i < n; ++i)
-        row.cells.push_back([&k, f = start + i * WALK_HOLD](Painter& p) { k.drawFrame(p, f); });
+        row.cells.push_back({k.labelAt(start) + " " + std::to_string(i + 1),
+                             [&k, f = start + i * WALK_HOLD](Painter& p) { k.drawFrame(p, f); }});
     }
     // Mirrored, as the other two facings show them.
-    row.cells.push_back([&k](Painter& p) {
-      p.scale(-1, 1);
-      k.drawFrame(p, WALK_FRONT);
-    });
-    row.cells.push_back([&k](Painter& p) {
-      p.scale(-1, 1);
-      k.drawFrame(p, WALK_BACK + 2 * WALK_HOLD);
-    });
+    row.cells.push_back({"walk_front mirrored", [&k](Painter& p) {
+                           p.scale(-1, 1);
+                           k.drawFrame(p, WALK_FRONT);
+                         }});
+    row.cells.push_back({"walk_back mirrored", [&k](Painter& p) {
+                           p.scale(-1, 1);
+                           k.drawFrame(p, WALK_BACK + 2 * WALK_HOLD);
+                         }});
+    const char* sides[] = {" front", " back"};
     for (Pose pose : {Pose::Sit, Pose::Lie, Pose::Swim})
       for (Side side : {Side::Front, Side::Back})
-        row.cells.push_back([=](Painter& p) {
-          p.translate(0, pose == Pose::Sit ? -9 : pose == Pose::Lie ? -10 : -4);
-          art::drawGuestFigure(p, kind, pose, pose == Pose::Sit ? 2 : 1, side);
-        });
+        row.cells.push_back({std::string(pose == Pose::Sit ? "sit" : pose == Pose::Lie ? "lie" : "swim") +
+                                 sides[side == Side::Back],
+                             [=](Painter& p) {
+                               p.translate(0, pose == Pose::Sit ? -9 : pose == Pose::Lie ? -10 : -4);
+                               art::drawGuestFigure(p, kind, pose, pose == Pose::Sit ? 2 : 1, side);
+                             }});
     rows.push_back(row);
   }
   Row balloons{"balloon", {}};
   for (const auto& label : art::balloonLabels())
-    balloons.cells.push_back([label](Painter& p) {
-      p.translate(0, 38);
-      art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel(label));
-    });
+    balloons.cells.push_back({label, [label](Painter& p) {
+                                p.translate(0, 38);
+                                art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel(label));
+                              }});
   rows.push_back(balloons);
   Row extras{"ring, marker, trash", {}};
-  extras.cells.push_back([](Painter& p) {
-    art::VisitorGround().drawFrame(p, 1);
-    art::VisitorOnFocus().drawFrame(p, 1);
-    art::VisitorClip(3).drawFrame(p, STAND_FRONT);
-  });
-  extras.cells.push_back([](Painter& p) {
-    art::VisitorGround().drawFrame(p, 1);
-    art::VisitorClip(20).drawFrame(p, WALK_FRONT);
-    art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel("happy"));
-  });
+  extras.cells.push_back({"ring and marker", [](Painter& p) {
+                            art::VisitorGround().drawFrame(p, 1);
+                            art::VisitorOnFocus().drawFrame(p, 1);
+                            art::VisitorClip(3).drawFrame(p, STAND_FRONT);
+                          }});
+  extras.cells.push_back({"ring and balloon", [](Painter& p) {
+                            p.scale(0.6, 0.6);  // the balloon stands high above the figure
+                            art::VisitorGround().drawFrame(p, 1);
+                            art::VisitorClip(20).drawFrame(p, WALK_FRONT);
+                            art::BalloonClip().drawFrame(p, art::BalloonClip().frameOfLabel("happy"));
+                          }});
   for (int f = 1; f <= 3; ++f)
-    extras.cells.push_back([f](Painter& p) {
-      p.translate(0, -10);
-      art::TrashClip().drawFrame(p, f);
-    });
+    extras.cells.push_back({"trash " + std::to_string(f), [f](Painter& p) {
+                              p.translate(0, -10);
+                              art::TrashClip().drawFrame(p, f);
+                            }});
   rows.push_back(extras);
+  return rows;
+}
 
+// Where a cell's art may reach around its origin (the cell's bottom middle,
+// 8 units up).
+constexpr Rect CELL_FRAME{-CW / 2, -(CH - 8), CW, CH};
+
+void drawSheet(const std::string& path, const std::vector<Row>& rows, double scale) {
   size_t cols = 0;
   for (const auto& r : rows) cols = std::max(cols, r.cells.size());
   BitmapData sheet(static_cast<int>(LABEL_W + CW * cols), static_cast<int>(CH * rows.size()), 0xFFE9F4F7, scale);
@@ -376,7 +392,7 @@ void drawSheet(const std::string& path, double scale) {
         p.fill((n + ln) % 2 ? 0xF2E6C4 : 0xEEDDB4);
         p.save();
         p.translate(x + CW / 2, y + CH - 8);
-        rows[ln].cells[n](p);
+        rows[ln].cells[n].draw(p);
         p.restore();
       }
     }
@@ -385,8 +401,14 @@ void drawSheet(const std::string& path, double scale) {
 }
 
 // A patch of paved resort with guests of every kind walking every way, a
-// couple, balloons and trash, drawn back to front as the map does.
-void drawScene(const std::string& path, double scale) {
+// couple, balloons and trash, drawn back to front as the map does (or the
+// paving and trash alone), and where each guest stands in it.
+struct Scene {
+  std::unique_ptr<BitmapData> picture;
+  std::vector<Point> guests;
+};
+
+Scene drawScene(double scale, bool withGuests = true) {
   using namespace art::visitorframe;
   constexpr int N = 8;
   constexpr double OX = 200, OY = 230;
@@ -406,8 +428,9 @@ void drawScene(const std::string& path, double scale) {
   }
   std::sort(walkers.begin(), walkers.end(),
             [&](const Walker& a, const Walker& b) { return cellPoint(a.row, a.col).y < cellPoint(b.row, b.col).y; });
-  BitmapData scene(400, 260, 0xFFF2D9A0, scale);
-  scene.paint([&](Painter& p) {
+  Scene out;
+  out.picture = std::make_unique<BitmapData>(400, 260, 0xFFF2D9A0, scale);
+  out.picture->paint([&](Painter& p) {
     for (int row = N - 1; row >= 0; --row)
       for (int col = N - 1; col >= 0; --col) {
         Point at = cellPoint(row, col);
@@ -426,6 +449,8 @@ void drawScene(const std::string& path, double scale) {
     }
     for (const Walker& w : walkers) {
       Point at = cellPoint(w.row, w.col);
+      out.guests.push_back({at.x + 24, at.y - 12});
+      if (!withGuests) continue;
       p.save();
       p.translate(at.x + 24, at.y - 12);
       if (w.kind == 7) art::VisitorGround().drawFrame(p, 1);
@@ -438,14 +463,33 @@ void drawScene(const std::string& path, double scale) {
       p.restore();
     }
   });
-  EXPECT_TRUE(scene.savePng(path));
+  return out;
 }
 
-TEST_F(GuestArt, WritesContactSheets) {
-  drawSheet("guest_art_sheet.png", 2);
-  drawSheet("guest_art_sheet_1x.png", 1);
-  drawScene("guest_art_scene.png", 2);
-  drawScene("guest_art_scene_1x.png", 1);
+// Every cell of the sheet draws its figure inside the cell, and the poses
+// of a kind all look different; in the scene every guest shows.
+TEST_F(GuestArt, TheSheetsCellsAndTheScenesGuestsAllShow) {
+  const std::vector<Row> rows = sheetRows();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.caption);
+    EXPECT_EQ(artsheet::problems(r.cells, CELL_FRAME, 2, r.caption != "ring, marker, trash"), "");
+  }
+  const Scene scene = drawScene(2), ground = drawScene(2, false);
+  for (size_t i = 0; i < scene.guests.size(); ++i) {
+    const Point at = scene.guests[i];
+    int changed = 0;
+    for (double y = at.y - 30; y < at.y; y += 0.5)
+      for (double x = at.x - 8; x < at.x + 8; x += 0.5)
+        changed += scene.picture->getPixel32(x, y) != ground.picture->getPixel32(x, y);
+    EXPECT_GT(changed, 40) << "the guest at (" << at.x << ", " << at.y << ") hardly shows";
+  }
+  for (double s : {2.0, 1.0}) {
+    const std::string x = s == 1 ? "_1x" : "";
+    if (std::string path = artsheet::askedPath("guest_art_sheet" + x + ".png"); !path.empty()) drawSheet(path, rows, s);
+    if (std::string path = artsheet::askedPath("guest_art_scene" + x + ".png"); !path.empty()) {
+      EXPECT_TRUE(drawScene(s).picture->savePng(path));
+    }
+  }
 }
 
 }  // namespace

@@ -376,18 +376,27 @@ TEST(HudTopBar, NameCountersResearchBarAndSponsor) {
   }
 
   // The sponsor button opens the sponsor's site; its caption shows on hover
-  // and stays until another part of the bar is hovered.
+  // and goes as soon as the pointer leaves the button, wherever it goes.
   g.sound->clear();
   g.press(g.nav1->btn_sponsor);
   EXPECT_EQ(lastOpenedUrl(), links::sponsorSite());
   EXPECT_TRUE(has(g.sound->sounds, "click1"));
   EXPECT_TRUE(g.nav1->sponsor_teks->visible);
-  g.stage.queueInput({RawInput::MouseMove, 320, 240, 0, ""});  // the map
-  g.step();
-  EXPECT_TRUE(g.nav1->sponsor_teks->visible);
-  g.stage.queueInput({RawInput::MouseMove, 120, 30, 0, ""});  // the bar's wood
-  g.step();
-  EXPECT_FALSE(g.nav1->sponsor_teks->visible);
+  const Point sponsor = centerOf(*g.nav1->btn_sponsor);
+  struct Away {
+    const char* what;
+    Point to;
+  };
+  for (Away a : {Away{"the map", {320, 240}}, Away{"the build toolbar", centerOf(*screenNamed(*g.app, "navigator2"))},
+                 Away{"the bottom bar", centerOf(*g.nav3)}, Away{"the top bar's wood", {120, 30}}}) {
+    SCOPED_TRACE(a.what);
+    g.stage.queueInput({RawInput::MouseMove, sponsor.x, sponsor.y, 0, ""});
+    g.step();
+    ASSERT_TRUE(g.nav1->sponsor_teks->visible);
+    g.stage.queueInput({RawInput::MouseMove, a.to.x, a.to.y, 0, ""});
+    g.step();
+    EXPECT_FALSE(g.nav1->sponsor_teks->visible);
+  }
 
   // A new set-up puts the bar back above the screen.
   g.nav1->init(*g.app);

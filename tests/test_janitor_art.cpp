@@ -1,7 +1,8 @@
 // The janitor's art: the body clip has the labels the janitor shows, its
 // cycles play by themselves and stand where the figure stands, the poses
-// differ, and the work-area overlay grows by level. Writes a contact sheet
-// (janitor_art_sheet.png) into the current directory for looking at.
+// differ, the work-area overlay grows by level, and every frame of the
+// contact sheet shows the janitor inside its cell; the sheet
+// (janitor_art_sheet.png) is written when PQ_SHEETS names a folder.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "art/janitor_art.h"
+#include "art_sheet_check.h"
 #include "display_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -67,10 +69,10 @@ TEST_F(JanitorArt, TheAreaOverlayGrowsByTwoCellsALevel) {
   }
 }
 
-TEST_F(JanitorArt, ContactSheet) {
+TEST_F(JanitorArt, EveryFrameOfTheSheetShowsTheJanitorInsideItsCell) {
   using namespace art::janitorframe;
   const ClipKind& k = art::JanitorClip();
-  std::vector<std::function<void(Painter&)>> cells;
+  std::vector<artsheet::Cell> cells;
   for (const char* label : kLabels) {
     const int f = k.frameOfLabel(label);
     const bool stand = std::string(label).rfind("stand", 0) == 0;
@@ -78,13 +80,18 @@ TEST_F(JanitorArt, ContactSheet) {
     const int hold = std::string(label).rfind("work", 0) == 0 ? SWEEP_HOLD
                      : std::string(label).rfind("sleepy", 0) == 0 ? SLEEPY_HOLD
                                                                  : WALK_HOLD;
-    for (int i = 0; i < poses; ++i) cells.push_back([&k, g = f + i * hold](Painter& p) { k.drawFrame(p, g); });
+    for (int i = 0; i < poses; ++i)
+      cells.push_back({std::string(label) + " " + std::to_string(i + 1), [&k, g = f + i * hold](Painter& p) { k.drawFrame(p, g); }});
   }
-  cells.push_back([&k](Painter& p) {
-    p.scale(-1, 1);
-    k.drawFrame(p, WALK_FRONT);
-  });
+  cells.push_back({"walk_front mirrored", [&k](Painter& p) {
+                     p.scale(-1, 1);
+                     k.drawFrame(p, WALK_FRONT);
+                   }});
   constexpr double CW = 46, CH = 58;
+  // The cell around the figure's feet, 8 units above its bottom.
+  EXPECT_EQ(artsheet::problems(cells, Rect{-CW / 2, -(CH - 8), CW, CH}, 2, true), "");
+  const std::string path = artsheet::askedPath("janitor_art_sheet.png");
+  if (path.empty()) return;
   const size_t perRow = 8;
   const size_t rows = (cells.size() + perRow - 1) / perRow;
   BitmapData sheet(static_cast<int>(CW * perRow), static_cast<int>(CH * rows + 300), 0xFFE9F4F7, 2);
@@ -96,7 +103,7 @@ TEST_F(JanitorArt, ContactSheet) {
       p.fill(n % 2 ? 0xF2E6C4 : 0xEEDDB4);
       p.save();
       p.translate(x + CW / 2, y + CH - 8);
-      cells[n](p);
+      cells[n].draw(p);
       p.restore();
     }
     p.save();
@@ -105,7 +112,7 @@ TEST_F(JanitorArt, ContactSheet) {
     for (int level = 3; level >= 1; --level) art::JanitorAreaClip().drawFrame(p, level);
     p.restore();
   });
-  EXPECT_TRUE(sheet.savePng("janitor_art_sheet.png"));
+  EXPECT_TRUE(sheet.savePng(path));
 }
 
 }  // namespace

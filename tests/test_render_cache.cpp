@@ -204,6 +204,13 @@ const Mutation kMutations[] = {
      }},
     {"TargetDrawnOnBySomeoneElse", [](Scene& s) { s.target.fillRect({0, 0, 200, 100}, 0xFF000000); }},
     {"StageColourTransform", [](Scene& s) { s.stage.colorTransform = ColorTransform::tint(0x00FF00, 0.2); }},
+    {"ContainerClipped", [](Scene& s) { s.layer->clipRect = Rect{95, 95, 60.5, 40}; }},
+    {"ClippedChildMoved", [](Scene& s) { s.b->y += 9; }, [](Scene& s) { s.layer->clipRect = Rect{95, 95, 60, 40}; }},
+    {"ClipMovedOverStillChildren", [](Scene& s) { s.layer->clipRect = Rect{101, 90, 60, 40}; },
+     [](Scene& s) { s.layer->clipRect = Rect{95, 95, 60, 40}; }},
+    {"ClippedContainerMoved", [](Scene& s) { s.layer->x += 6; }, [](Scene& s) { s.layer->clipRect = Rect{95, 95, 60, 40}; }},
+    {"ClipOfATransformedGroup", [](Scene& s) { s.group->clipRect = Rect{4, 2, 20, 14}; }},
+    {"ClipDropped", [](Scene& s) { s.layer->clipRect.reset(); }, [](Scene& s) { s.layer->clipRect = Rect{95, 95, 60, 40}; }},
     {"PannedByWholePixels",
      [](Scene& s) {
        for (auto* o : {static_cast<DisplayObject*>(s.canvas.get()), static_cast<DisplayObject*>(s.layer.get())})

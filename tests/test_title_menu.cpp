@@ -1,11 +1,13 @@
 // The title screen: its click table, the name box's filter, the load box
 // offered only with a readable save, and the developer's money control.
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "pack/catalogue.h"
-
+#include "platform/bitmap.h"
 #include "platform/web.h"
 #include "title_fixture.h"
 
@@ -195,16 +197,62 @@ TEST(TitleNameBox, AcceptsLettersAndSpacesOnlyUpToTheLimit) {
   }
 }
 
+// The columns of a text field's drawn pixels, in the field's own units:
+// where its ink begins and ends (begin > end: no ink).
+std::pair<double, double> inkColumns(const TextField& f) {
+  const Content c = f.content();
+  double begin = 1e9, end = -1e9;
+  if (!c.bitmap) return {begin, end};
+  const double unit = 1 / c.bitmap->scale();
+  for (int y = 0; y < c.bitmap->pixelHeight(); ++y)
+    for (int x = 0; x < c.bitmap->pixelWidth(); ++x)
+      if (c.bitmap->pixels()[y * c.bitmap->pixelWidth() + x] >> 24) {
+        begin = std::min(begin, c.origin.x + x * unit);
+        end = std::max(end, c.origin.x + (x + 1) * unit);
+      }
+  return {begin, end};
+}
+
+// The name box opened from the title menu, its whole proposal selected in
+// the focused field.
+TextField* nameBoxSelected(TitleGame& g) {
+  g.toTitle();
+  g.click("btn_playGame");
+  g.waitForMenuRest();
+  g.click("btn_newGame");
+  TextField* input = g.flow->boxInputName->input();
+  input->setSelection(0, 100);
+  input->setFocus();
+  return input;
+}
+
+TEST(TitleNameBox, ALongNameStaysInsideItsFieldWithTheCaretInView) {
+  TitleGame g;
+  TextField* input = nameBoxSelected(g);
+  g.type(std::string(20, 'W'));
+  ASSERT_EQ(input->text(), std::string(20, 'W'));
+  ASSERT_GT(input->textWidth(), input->boxWidth + 40) << "the name should be longer than its field";
+  // Typed to its end: the end shows, at the right of the field.
+  auto [begin, end] = inkColumns(*input);
+  EXPECT_GE(begin, 0);
+  EXPECT_LE(end, input->boxWidth);
+  EXPECT_GT(end, input->boxWidth - 30);
+  // Back at the start: its first letters show from the left.
+  RawInput home = raw(RawInput::KeyDown);
+  home.key = KEY_HOME;
+  g.stage.queueInput(home);
+  g.step();
+  ASSERT_EQ(input->caret(), 0);
+  std::tie(begin, end) = inkColumns(*input);
+  EXPECT_GE(begin, 0);
+  EXPECT_LT(begin, 6);
+  EXPECT_LE(end, input->boxWidth);
+}
+
 TEST(TitleNameBox, TheTypedNameBecomesTheResortNameEvenWhenEmpty) {
   for (std::string name : {std::string("Lagoon Palms"), std::string()}) {
     TitleGame g;
-    g.toTitle();
-    g.click("btn_playGame");
-    g.waitForMenuRest();
-    g.click("btn_newGame");
-    TextField* input = g.flow->boxInputName->input();
-    input->setSelection(0, 100);
-    input->setFocus();
+    TextField* input = nameBoxSelected(g);
     if (name.empty()) {
       RawInput back = raw(RawInput::KeyDown);
       back.key = KEY_BACKSPACE;

@@ -14,14 +14,15 @@ namespace {
 class NoticeGame : public HudGame {
  public:
   NoticeGame() { notice = dynamic_cast<UplevelNotice*>(app->uplevelD.get()); }
-  // A saved resort at play (its first report skipped by the player's
-  // choice), the research points just short of a star.
+  // A saved resort at play (the report of its saved day closed), the
+  // research points just short of a star.
   void playAt(uint32_t points, uint32_t savedStar) {
     titletest::storeSavedGame(folder.path(), "STAR ISLE", 6);
     toTitle();
     app->alwaysShowReport = false;
     loadStoredGame();
     waitForPlay();
+    skipReport();
     waitForBanner();
     // The star plants unlocked already, so their points stay out of the sums.
     for (int i = 4; i <= 8; ++i) app->game.slot("UNLOCKED").set("PLANT_" + std::to_string(i), true);

@@ -33,6 +33,7 @@ bool ownHit(const DisplayObject& o, const Matrix& m, double sx, double sy) {
 }
 
 bool deepHit(const DisplayObject& o, const Matrix& m, double sx, double sy) {
+  if (!o.insideClip(m, sx, sy)) return false;
   if (ownHit(o, m, sx, sy)) return true;
   for (auto& c : o.children())
     if (c->visible && deepHit(*c, m * c->localMatrix(), sx, sy)) return true;
@@ -43,6 +44,7 @@ Rect boundsWith(const DisplayObject& o, const Matrix& m) {
   Rect r = m.apply(o.contentBounds());
   for (auto& c : o.children())
     if (c->visible) r = r.united(boundsWith(*c, m * c->localMatrix()));
+  if (o.clipRect) r = r.intersected(m.apply(*o.clipRect));
   return r;
 }
 
@@ -226,7 +228,16 @@ double DisplayObject::mouseY() const {
   return globalToLocal({s->pointerX(), s->pointerY()}).y;
 }
 
+bool DisplayObject::insideClip(const Matrix& m, double stageX, double stageY) const {
+  if (!clipRect) return true;
+  Point p;
+  return toLocal(m, stageX, stageY, p) && clipRect->contains(p.x, p.y);
+}
+
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+  // What an ancestor's clip hides is not there to hit.
+  for (const DisplayObject* a = parent_; a; a = a->parent_)
+    if (!a->insideClip(a->globalMatrix(), stageX, stageY)) return false;
   if (!shapeFlag) return boundsIn(nullptr).contains(stageX, stageY);
   return deepHit(*this, globalMatrix(), stageX, stageY);
 }

@@ -63,6 +63,13 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   ColorTransform colorTransform;
   // When set, hit tests use this local rectangle instead of the drawn pixels.
   std::optional<Rect> hitArea;
+  // When set, the object and its children are drawn and hit only inside
+  // this local rectangle (drawing keeps to its box on the target, rounded
+  // to whole pixels).
+  std::optional<Rect> clipRect;
+  // Whether the stage point, mapped by m (local -> stage), lies inside the
+  // clip rectangle (always, when there is none).
+  bool insideClip(const Matrix& m, double stageX, double stageY) const;
 
   // Hierarchy.
   DisplayObject* parent() const { return parent_; }

@@ -39,6 +39,8 @@ void paintBitmap(cairo_t* cr, const BitmapData& b, const cairo_matrix_t& dm, boo
   cairo_restore(cr);
 }
 
+void drawInside(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct);
+
 void drawContent(Ctx& ctx, const Content& c, const Matrix& m, double alpha, const ColorTransform& ct) {
   const BitmapData& b = *c.bitmap;
   Matrix dm;
@@ -50,6 +52,21 @@ void drawContent(Ctx& ctx, const Content& c, const Matrix& m, double alpha, cons
 }
 
 void drawNode(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
+  if (obj.clipRect) {
+    Ctx inner = ctx;
+    inner.clip = ctx.clip.intersected(clipPixels(*obj.clipRect, m, ctx.scale));
+    if (inner.clip.empty()) return;
+    cairo_save(ctx.cr);
+    cairo_rectangle(ctx.cr, inner.clip.x, inner.clip.y, inner.clip.w, inner.clip.h);
+    cairo_clip(ctx.cr);
+    drawInside(inner, obj, m, alpha, ct);
+    cairo_restore(ctx.cr);
+    return;
+  }
+  drawInside(ctx, obj, m, alpha, ct);
+}
+
+void drawInside(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
   Content c = obj.content();
   if (c.bitmap) drawContent(ctx, c, m, alpha, ct);
   for (const auto& child : obj.children()) {
@@ -61,6 +78,12 @@ void drawNode(Ctx& ctx, const DisplayObject& obj, const Matrix& m, double alpha,
 uint32_t to255(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 }  // namespace
+
+Rect clipPixels(const Rect& local, const Matrix& m, double scale) {
+  const Rect r = (Matrix{scale, 0, 0, scale, 0, 0} * m).apply(local);
+  const double x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.right()) - x0, std::round(r.bottom()) - y0};
+}
 
 bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double scale, Matrix& dm) {
   if (b.pixelWidth() <= 0 || b.pixelHeight() <= 0) return false;

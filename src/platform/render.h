@@ -42,6 +42,10 @@ Art recordArt(const std::function<void(Painter&)>& draw, double scale);
 // content at `origin` in the space m maps to target units; unscaled content
 // is put on whole pixels. False when there is nothing to draw.
 bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double scale, Matrix& dm);
+// The target pixels a clip rectangle lets through: the box of the local
+// rectangle mapped by m (local -> target units), its edges rounded to whole
+// pixels at the scale.
+Rect clipPixels(const Rect& local, const Matrix& m, double scale);
 // Paints a content bitmap through dm (with its alpha and colour transform);
 // vis is its visible box in target pixels.
 void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect& vis, bool smooth, double alpha,

@@ -51,6 +51,8 @@ struct Item {
   bool plain;          // ... and there is no colour transform
   int calm;            // frames it has stayed the same
   pixman_box32_t box;  // target pixels it may touch
+  bool clipped;        // an ancestor's clip rectangle keeps it to `clip`
+  pixman_box32_t clip;
 };
 
 bool sameMatrix(const Matrix& a, const Matrix& b) {
@@ -161,6 +163,11 @@ class Differ {
   // move exactly with scrolled pixels.
   static bool sameLook(const Item& a, const Item& b, int dx, int dy) {
     if (a.bitmapId != b.bitmapId || a.alpha != b.alpha || a.smooth != b.smooth || !(a.ct == b.ct)) return false;
+    if (a.clipped != b.clipped) return false;
+    if (a.clipped) {
+      const pixman_box32_t moved = shifted(b.clip, dx, dy);
+      if (a.clip.x1 != moved.x1 || a.clip.y1 != moved.y1 || a.clip.x2 != moved.x2 || a.clip.y2 != moved.y2) return false;
+    }
     if (dx == 0 && dy == 0) return sameMatrix(a.dm, b.dm);
     return a.offset && b.offset && a.dm.tx == b.dm.tx + dx && a.dm.ty == b.dm.ty + dy;
   }
@@ -212,24 +219,36 @@ struct StageRenderer::Impl {
   int baseEnd = 0;
   int sinceRebuild = 0;
 
-  void collect(const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct) {
+  // clip: the target pixels the clip rectangles of obj's ancestors let
+  // through (nullptr: none).
+  void collect(const DisplayObject& obj, const Matrix& m, double alpha, const ColorTransform& ct,
+               const pixman_box32_t* clip) {
+    pixman_box32_t own;
+    if (obj.clipRect) {
+      own = roundOut(clipPixels(*obj.clipRect, m, scale));
+      own = intersect(clip ? *clip : bounds, own);
+      if (emptyBox(own)) return;
+      clip = &own;
+    }
     Content c = obj.content();
-    if (c.bitmap) add(obj, c, m, alpha, ct);
+    if (c.bitmap) add(obj, c, m, alpha, ct, clip);
     for (const auto& child : obj.children()) {
       if (!child->visible || child->alpha <= 0) continue;
-      const ColorTransform& own = child->colorTransform;
-      collect(*child, m * child->localMatrix(), alpha * child->alpha, own.identity() ? ct : ct.concat(own));
+      const ColorTransform& mine = child->colorTransform;
+      collect(*child, m * child->localMatrix(), alpha * child->alpha, mine.identity() ? ct : ct.concat(mine), clip);
     }
   }
 
-  void add(const DisplayObject& obj, const Content& c, const Matrix& m, double alpha, const ColorTransform& ct) {
+  void add(const DisplayObject& obj, const Content& c, const Matrix& m, double alpha, const ColorTransform& ct,
+           const pixman_box32_t* clip) {
     const BitmapData& b = *c.bitmap;
     Matrix dm;
     if (!contentMatrix(b, c.origin, m, scale, dm)) return;
     Rect vis = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(boundsRect);
     if (vis.empty()) return;
     Item it{&obj, &b, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, false, 0,
-            intersect(roundOut(vis), bounds)};
+            intersect(roundOut(vis), clip ? *clip : bounds), clip != nullptr, clip ? *clip : bounds};
+    if (emptyBox(it.box)) return;
     it.offset = dm.a == 1 && dm.d == 1 && dm.b == 0 && dm.c == 0;
     it.plain = it.offset && ct.identity();
     if (it.offset && !it.plain) {
@@ -391,6 +410,17 @@ struct StageRenderer::Impl {
         cairo_clip(cr);
       }
       Rect vis = it.dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(clip);
+      if (it.clipped) {
+        const pixman_box32_t c = intersect(it.clip, box);
+        vis = vis.intersected({double(c.x1), double(c.y1), double(c.x2 - c.x1), double(c.y2 - c.y1)});
+        if (vis.empty()) continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1);
+        cairo_clip(cr);
+        paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct);
+        cairo_restore(cr);
+        continue;
+      }
       if (!vis.empty()) paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct);
     }
     if (cr) {
@@ -528,7 +558,7 @@ void StageRenderer::render(const Stage& stage, BitmapData& target) {
   r.boundsRect = {0, 0, double(pw), double(ph)};
   r.stats = {};
   r.items.clear();
-  if (stage.visible && stage.alpha > 0) r.collect(stage, stage.localMatrix(), stage.alpha, stage.colorTransform);
+  if (stage.visible && stage.alpha > 0) r.collect(stage, stage.localMatrix(), stage.alpha, stage.colorTransform, nullptr);
   r.dirty.clear();
   r.differ.diff(r.items.data(), int(r.items.size()), r.last.data(), int(r.last.size()), 0, 0, r.dirty);
   r.countCalm(0, int(r.items.size()));

@@ -73,7 +73,7 @@ bool isEditKey(int key) {
 
 // The deepest mouse-enabled object hit in o's subtree; m maps o to stage.
 DisplayObject* findTarget(DisplayObject* o, const Matrix& m, double sx, double sy) {
-  if (!o->visible) return nullptr;
+  if (!o->visible || !o->insideClip(m, sx, sy)) return nullptr;
   auto& kids = o->children();
   if (o->mouseChildren) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -581,8 +581,9 @@ Content TextField::content() const {
 
   // Where the text sits in the box.
   PangoLayout* measure = fieldLayout(*this, nullptr);
-  PangoRectangle inkP, logP;
+  PangoRectangle inkP, logP, caretP;
   pango_layout_get_extents(measure, &inkP, &logP);
+  pango_layout_index_to_pos(measure, byteOffset(pango_layout_get_text(measure), caret_), &caretP);
   g_object_unref(measure);
   auto units = [](const PangoRectangle& r) {
     return Rect{double(r.x) / PANGO_SCALE, double(r.y) / PANGO_SCALE, double(r.width) / PANGO_SCALE,
@@ -596,18 +597,38 @@ Content TextField::content() const {
     if (style.align == TextAlign::Right) tx = box.w - logical.w - logical.x;
     if (style.align == TextAlign::Left) tx = -logical.x;
   }
+  // A one-line input field keeps its text inside its box and slides it so
+  // that the caret stays in view.
+  const bool scrolls = input && !multiline && !autoSize && !wordWrap;
+  if (scrolls) {
+    // A text too long for its box lines up on the left, whatever the align.
+    if (logical.w > box.w - 2) tx = -logical.x;
+    const double caretX = tx + double(caretP.x) / PANGO_SCALE;
+    const double room = std::max(box.w - 2, 1.0);
+    if (caretX - scrollX_ > room) scrollX_ = caretX - room;
+    if (caretX - scrollX_ < 0) scrollX_ = caretX;
+    scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, tx + logical.right() + 1 - box.w));
+    tx -= scrollX_;
+  } else {
+    scrollX_ = 0;
+  }
   Rect area = box;
   area = area.united({tx + logical.x, logical.y, std::max(logical.w, 1.0), logical.h});
   if (!ink.empty()) area = area.united({tx + ink.x, ink.y, ink.w, ink.h});
   double margin = std::ceil(style.outlineWidth) + 2;
   double x0 = std::floor(area.x - margin), y0 = std::floor(area.y - margin);
   double x1 = std::ceil(area.right() + margin), y1 = std::ceil(area.bottom() + margin);
+  if (scrolls) x0 = std::floor(box.x), x1 = std::ceil(box.right());
   cache_ = std::make_shared<BitmapData>(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), 0, scale);
   cacheOrigin_ = {x0, y0};
 
   cache_->paint([&](Painter& p) {
     cairo_t* cr = p.impl()->cr;
     cairo_translate(cr, -x0, -y0);
+    if (scrolls) {
+      cairo_rectangle(cr, box.x, y0, box.w, y1 - y0);
+      cairo_clip(cr);
+    }
     PangoLayout* layout = fieldLayout(*this, cr);
     // Positions from an untransformed layout (a transformed one gets the
     // height of an empty line wrong).

@@ -36,7 +36,8 @@ class TextField : public DisplayObject {
   double textHeight() const;
   void invalidate();  // after changing style or box
 
-  // Input fields.
+  // Input fields. A one-line input field draws only inside its box and
+  // slides its text to keep the caret in view.
   bool input = false;
   std::string restrict;   // allowed characters ("A-Za-z " ranges), empty: any
   int maxChars = 0;       // 0: no limit
@@ -81,6 +82,7 @@ class TextField : public DisplayObject {
   // What the measure and the cache were made for (style, box, caret).
   mutable std::string layoutKey_, drawKey_;
   mutable Point cacheOrigin_;
+  mutable double scrollX_ = 0;  // how far a one-line input's text has slid left
 };
 
 using TextPtr = std::shared_ptr<TextField>;

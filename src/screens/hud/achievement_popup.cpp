@@ -13,9 +13,9 @@ namespace pq {
 
 Achievement::Achievement() : ScreenClip(art::AchievementClip()) {
   name = "achievement";
-  // Over every screen (the credits it may be earned in included), under the
-  // wait screen, covers, tooltip and cursor.
-  layer = layer::TITLE + 50;
+  // With the banners: over the bars, under every panel and dialog (the
+  // credits it may be earned in included), so it never covers their buttons.
+  layer = layer::BANNERS;
   mouseEnabled = mouseChildren = false;
   stop();
 }

@@ -174,7 +174,7 @@ void PauseScreen::setVisible(bool on) {
 
 AutoSavedClip::AutoSavedClip() : PanelClip(savedKind()) {
   name = "autoSavedClip";
-  layer = layer::NOTICES;
+  layer = layer::BANNERS;
   ensureSetup();
 }
 

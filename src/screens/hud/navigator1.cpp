@@ -282,6 +282,9 @@ void Navigator1::setup() {
   caption->y = TOP_H + 2;
   sponsor_teks = caption.get();
   addChild(caption);
+  // The caption belongs to its button: it goes when the pointer leaves it,
+  // for the map, another bar or anything else.
+  btn_sponsor->onOut([caption = caption.get()](MouseEvent&) { caption->hiding(); });
 }
 
 Clip* Navigator1::tab(const std::string& tabName) const {
@@ -468,8 +471,6 @@ void Navigator1::clickTab(Clip* t) {
 
 void Navigator1::hovered(const std::string& childName, DisplayObject*) {
   if (!main) return;
-  // Leaving the bar keeps the caption: only another part of the bar or the
-  // map takes it away.
   if (childName.empty()) return;
   main->show_mouse();
   if (childName == "btn_sponsor")

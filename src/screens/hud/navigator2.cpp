@@ -609,13 +609,13 @@ void installBuildUi(Application& app) {
   auto notice = std::make_shared<QuickDestroyNotice>();
   app.quickdestroyNotif = notice;
   auto queue = std::make_shared<BannerQueue>(app);
-  // Banners come in on top of the notices, under the wait screen, covers,
-  // tooltip and cursor.
+  // Banners come in over the bars and the banners before them, under every
+  // panel and dialog: they never cover a dialog's buttons.
   queue->place = [&app](const DisplayPtr& banner) {
     if (banner->parent() == &app) banner->removeFromParent();
     int index = app.numChildren();
     for (int i = 0; i < app.numChildren(); ++i)
-      if (layerOf(app.getChildAt(i)) > layer::NOTICES) {
+      if (layerOf(app.getChildAt(i)) > layer::BANNERS) {
         index = i;
         break;
       }
@@ -628,7 +628,7 @@ void installBuildUi(Application& app) {
     addScreen(app, menu, layer::HUD - 1);
   addScreen(app, nav, layer::HUD);
   addScreen(app, card, layer::PANELS);
-  addScreen(app, notice, layer::NOTICES);
+  addScreen(app, notice, layer::BANNERS);
   card->callDefault();
   notice->hiding();
 }

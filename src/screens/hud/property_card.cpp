@@ -85,7 +85,7 @@ void PropertyCard::callClose() {
 
 QuickDestroyNotice::QuickDestroyNotice() : PanelClip(art::QuickDestroyNotice()) {
   name = "quickdestroyNotif";
-  layer = layer::NOTICES;
+  layer = layer::BANNERS;
   stop();
   mouseEnabled = mouseChildren = false;
   x = 320;

@@ -83,12 +83,13 @@ namespace layer {
 constexpr int MAP = 0;          // MapSprite
 constexpr int WORLD = 50;       // things over the map (markers, money texts)
 constexpr int HUD = 100;        // the three bars, tickers, badges
+constexpr int BANNERS = 150;    // banners, the star notice, toasts: under every panel and dialog
 constexpr int PANELS = 200;     // detail panels, build menus, cards
 constexpr int DIM_LISTS = 290;  // blackD2
 constexpr int LISTS = 300;      // the five management lists
 constexpr int DIM = 390;        // blackD
 constexpr int DIALOGS = 400;    // modal dialogs
-constexpr int NOTICES = 500;    // notices over dialogs, banners
+constexpr int NOTICES = 500;    // the money notice, over the dialogs
 constexpr int TITLE = 600;      // the title screen
 constexpr int WAIT = 700;       // waitLayar (the opening goes just below)
 constexpr int COVER = 800;      // tutup, tutupD

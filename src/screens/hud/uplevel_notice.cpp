@@ -30,7 +30,9 @@ TextStyle bonusStyle() {
 
 UplevelNotice::UplevelNotice() {
   name = "uplevelD";
-  layer = layer::NOTICES;
+  // Under the dialogs: one open when the star comes keeps its buttons in
+  // sight, and the notice shows fully once it closes.
+  layer = layer::BANNERS;
   ensureSetup();
   UplevelNotice::hiding();
 }

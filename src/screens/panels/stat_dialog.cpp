@@ -73,10 +73,15 @@ void StatDialog::setup() {
   addBackgroundButton();
   addChild(quietShape([](Painter& p) { drawReportPanel(p, false); }, "window"));
 
+  // The body scrolls behind the window and shows nowhere else.
+  auto view = std::make_shared<Sprite>();
+  view->name = "view";
+  view->clipRect = Rect{REPORT_BODY_X, HT, REPORT_VIEW_W, H};
   body_ = std::make_shared<ReportBody>();
   body_->x = REPORT_BODY_X;
   body_->y = HT;
-  addChild(body_);
+  view->addChild(body_);
+  addChild(view);
   addChild(quietShape([](Painter& p) { drawReportWindowShade(p); }, "shade"));
 
   // The frame over the body: only the window lets it through. It takes the
