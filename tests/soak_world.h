@@ -21,6 +21,7 @@
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/visitor_arrivals.h"
+#include "soak_guide.h"
 #include "soak_lists.h"
 #include "soak_progress.h"
 #include "soak_stuck.h"
@@ -496,6 +497,7 @@ class Soak {
     if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
     if (std::string s = stuck_.check(app(), map()); !s.empty()) return fail(s);
     if (std::string s = lists_.check(app()); !s.empty()) return fail(s);
+    if (std::string s = guide_.check(app()); !s.empty()) return fail(s);
     checkLedger();
     if (std::abs(ledgerGap_) > 0.5) return fail("the money moved by " + Value(ledgerGap_).str() + " more than its ledger");
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) return fail("a check of the game object failed (above)");
@@ -520,6 +522,7 @@ class Soak {
   StuckWatch stuck_;
   bool reportShown_ = false;
   SoakLists lists_;
+  GuideWatch guide_;
   bool saving_ = false;  // the soak's own save, not the day's
 };
 

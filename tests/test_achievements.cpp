@@ -15,6 +15,7 @@ struct RuleCase {
   const char* key;
   std::function<double(Application&, bool reach)> arrange;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name << ": " << c.key; }
 
 void setKindsBuilt(Application& a, int facilityKinds, bool rooms) {
   Value& sum = a.game.slot("SUM");
@@ -270,6 +271,7 @@ struct LastCase {
   const char* key;
   const char* group;
 };
+void PrintTo(const LastCase& c, std::ostream* os) { *os << c.name << ": " << c.key << " in " << c.group; }
 
 const LastCase kLast[] = {
     {"GoodResort", "acv_goodResort", "mood_visitor"},

@@ -13,6 +13,9 @@ struct ClockRun {
   uint32_t speedEffect;
   bool report;
 };
+void PrintTo(const ClockRun& c, std::ostream* os) {
+  *os << "speed effect " << c.speedEffect << (c.report ? ", with the daily report" : ", no report");
+}
 
 class AppClockDays : public ::testing::TestWithParam<ClockRun> {};
 

@@ -298,6 +298,7 @@ struct RefusedCase {
   std::function<void(Application&)> damage;
   const char* key;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name << " -> " << c.key; }
 
 class AppSaveRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -126,6 +126,10 @@ struct FootprintCase {
   size_t ring;     // exit cells
   size_t targets;  // tpointAr entries
 };
+void PrintTo(const FootprintCase& c, std::ostream* os) {
+  *os << c.kind << " at (" << c.x << ", " << c.y << "): clip " << c.clip << ", ring " << c.ring << ", targets "
+      << c.targets;
+}
 
 class BoothFootprint : public BoothBase, public ::testing::WithParamInterface<FootprintCase> {};
 

@@ -148,6 +148,9 @@ struct Site {
   int rows, cols;
   bool crane;
 };
+void PrintTo(const Site& c, std::ostream* os) {
+  *os << "site " << c.n << " " << c.label << ": " << c.rows << "x" << c.cols << (c.crane ? ", crane" : "");
+}
 
 class BuildClipArt : public SmallBoothArt, public ::testing::WithParamInterface<Site> {};
 

@@ -84,6 +84,9 @@ struct ClipCase {
   bool partner;
   std::vector<Step> steps;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << c.kind << " " << c.child << (c.partner ? " with partner" : "") << ", " << c.steps.size() << " steps";
+}
 
 std::string caseName(const ::testing::TestParamInfo<ClipCase>& info) {
   return info.param.kind + "_" + info.param.child;

@@ -123,6 +123,9 @@ struct RoomCase {
   bool booked;     // the guest stays in it, or only holds it on its way
   size_t freeAfter;
 };
+void PrintTo(const RoomCase& c, std::ostream* os) {
+  *os << c.name << (c.booked ? ": booked" : ": held") << " -> " << c.freeAfter << " free";
+}
 
 class BoothRoomRecord : public BoothRecord, public ::testing::WithParamInterface<RoomCase> {};
 

@@ -105,6 +105,11 @@ struct ArrivalCase {
   bool closed, full, poor;
   bool joins, blackListed;
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+  *os << c.name << ": " << (c.stand ? "stand" : "facility") << (c.closed ? ", closed" : "") << (c.full ? ", full" : "")
+      << (c.poor ? ", poor guest" : "") << " -> " << (c.joins ? "joins" : "turns away")
+      << (c.blackListed ? ", blacklisted" : "");
+}
 
 class Arrival : public VisitGame, public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -159,6 +164,10 @@ struct GapCase {
   uint32_t speed;
   int admittedOnFrame;
 };
+void PrintTo(const GapCase& c, std::ostream* os) {
+  *os << c.name << ": " << (c.stand ? "stand" : "facility") << ", " << c.waiters << " waiting, speed " << c.speed
+      << " -> admitted on frame " << c.admittedOnFrame;
+}
 
 class AdmissionGap : public VisitGame, public ::testing::WithParamInterface<GapCase> {};
 
@@ -211,6 +220,10 @@ struct TimeCase {
   int32_t price;  // a drawn price (minimarket), 0: none
   int32_t ticks;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.kind << ", guest kind " << c.guestKind << ", level " << c.level
+      << (c.upgrades ? ", upgraded" : "") << ", price " << c.price << " -> " << c.ticks << " ticks";
+}
 
 class ServiceTime : public VisitGame, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -296,6 +309,7 @@ struct GiveUpCase {
   const char* name;
   void (*act)(VisitGame&, Booth&, Visitor&);
 };
+void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.name; }
 
 class GiveUp : public VisitGame, public ::testing::WithParamInterface<GiveUpCase> {};
 
@@ -463,6 +477,9 @@ struct NightsCase {
   double popularity;
   std::set<uint32_t> nights;
 };
+void PrintTo(const NightsCase& c, std::ostream* os) {
+  *os << c.name << ": day " << c.day << ", popularity " << c.popularity << " -> " << c.nights.size() << " night counts";
+}
 
 class Nights : public VisitGame, public ::testing::WithParamInterface<NightsCase> {};
 

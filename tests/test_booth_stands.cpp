@@ -22,6 +22,10 @@ struct PriceCase {
   bool joins;
   int32_t lowest, highest;  // of the drawn prices
 };
+void PrintTo(const PriceCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.kind << ", money " << c.money << " -> " << (c.joins ? "joins" : "turns away")
+      << ", prices " << c.lowest << ".." << c.highest;
+}
 
 class StandPrice : public VisitGame, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -263,6 +267,7 @@ struct CloseSaleCase {
   const char* name;
   uint32_t ticksIn;  // of the customer's sale when the stand closes
 };
+void PrintTo(const CloseSaleCase& c, std::ostream* os) { *os << c.name << ": " << c.ticksIn << " ticks in"; }
 
 class StandClosing : public StandPlaces, public ::testing::WithParamInterface<CloseSaleCase> {};
 

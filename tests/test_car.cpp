@@ -19,6 +19,9 @@ struct CapCase {
   double popularity;
   uint32_t cap;
 };
+void PrintTo(const CapCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.kind << ", popularity " << c.popularity << " -> cap " << c.cap;
+}
 
 class PassengerCap : public ::testing::TestWithParam<CapCase> {};
 
@@ -298,6 +301,7 @@ struct DamagedCase {
   const char* name;
   std::vector<std::pair<const char*, Value>> entries;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name << ": " << c.entries.size() << " entries"; }
 
 class DamagedCar : public Cars, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -74,6 +74,9 @@ struct Occasion {
   bool saves;       // closing saves the day
   bool newDay;      // and starts the next one
 };
+void PrintTo(const Occasion& c, std::ostream* os) {
+  *os << c.name << (c.saves ? ": saves" : ": no save") << (c.newDay ? ", new day" : "");
+}
 
 class ReportOccasions : public ::testing::TestWithParam<Occasion> {};
 

@@ -57,6 +57,10 @@ struct BadgeCase {
   int frame;  // 0: any
   bool signShown;
 };
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.steps << " -> badge " << (c.badgeShown ? "shown" : "hidden") << ", sign "
+      << (c.signShown ? "shown" : "hidden");
+}
 
 class PauseBadge : public FlowClips, public ::testing::WithParamInterface<BadgeCase> {};
 

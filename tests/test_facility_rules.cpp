@@ -23,6 +23,9 @@ struct PriceCase {
   int32_t money;
   int32_t low, high;  // what the draws reach, both ends seen
 };
+void PrintTo(const PriceCase& c, std::ostream* os) {
+  *os << c.name << ": level " << c.level << ", money " << c.money << " -> " << c.low << ".." << c.high;
+}
 
 class MinimarketPrice : public VisitGame, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -67,6 +70,9 @@ struct ShareCase {
   int32_t price;
   int32_t ticks;  // guest kind 1 (55 ticks at a minimarket), level 1
 };
+void PrintTo(const ShareCase& c, std::ostream* os) {
+  *os << c.name << ": price " << c.price << " -> " << c.ticks << " ticks";
+}
 
 class MinimarketTime : public VisitGame, public ::testing::WithParamInterface<ShareCase> {};
 
@@ -127,6 +133,9 @@ struct KindRule {
   int x, y;
   bool staffed;  // the staff upgrades shorten its service
 };
+void PrintTo(const KindRule& c, std::ostream* os) {
+  *os << c.kind << " at (" << c.x << ", " << c.y << ")" << (c.staffed ? ", staffed" : "");
+}
 
 class KindRules : public VisitGame, public ::testing::WithParamInterface<KindRule> {};
 
@@ -174,6 +183,10 @@ struct TakeCase {
   int queued;  // guests already in its queue (the first being served)
   bool chosen;
 };
+void PrintTo(const TakeCase& c, std::ostream* os) {
+  *os << c.kind << " at (" << c.x << ", " << c.y << "), " << c.queued << " queued -> "
+      << (c.chosen ? "chosen" : "passed over");
+}
 
 class Takes : public VisitGame, public ::testing::WithParamInterface<TakeCase> {};
 
@@ -250,6 +263,10 @@ struct CloseCase {
   uint32_t ticks;  // counted by the guest when the building closes
   bool cancelled;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) {
+  *os << c.kind << " at (" << c.x << ", " << c.y << "), closes after " << c.ticks << " ticks -> "
+      << (c.cancelled ? "cancelled" : "finished");
+}
 
 class ClosingMidService : public VisitGame, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -18,6 +18,9 @@ struct BandCase {
   bool daytime;
   double chance;
 };
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << c.name << ": hour " << c.hour << (c.daytime ? ", daytime" : ", night") << " -> chance " << c.chance;
+}
 
 class BandChance : public ::testing::TestWithParam<BandCase> {};
 
@@ -42,6 +45,10 @@ struct GapCase {
   int shift;
   std::set<uint32_t> values;
 };
+void PrintTo(const GapCase& c, std::ostream* os) {
+  *os << c.name << ": fix " << c.fix << ", shift " << c.shift << " -> " << c.values.size() << " values";
+  if (!c.values.empty()) *os << " " << *c.values.begin() << ".." << *c.values.rbegin();
+}
 
 class ArrivalWorld : public ::testing::Test {
  protected:
@@ -119,6 +126,10 @@ struct CapCase {
   bool atCap;
   bool guests, passers;  // whether any come
 };
+void PrintTo(const CapCase& c, std::ostream* os) {
+  *os << c.name << ": fix " << c.fix << (c.atCap ? ", at the cap" : "") << " -> " << (c.guests ? "guests" : "no guests")
+      << ", " << (c.passers ? "passers" : "no passers");
+}
 
 class GuestCap : public ArrivalWorld, public ::testing::WithParamInterface<CapCase> {};
 
@@ -169,6 +180,10 @@ struct CarCase {
   uint32_t passingCounter, bringingCounter;  // before the tick
   uint32_t passingAfter, bringingAfter;
 };
+void PrintTo(const CarCase& c, std::ostream* os) {
+  *os << c.name << ": on map " << c.passingOnMap << "/" << c.bringingOnMap << ", counters " << c.passingCounter << "/"
+      << c.bringingCounter << " -> " << c.passingAfter << "/" << c.bringingAfter;
+}
 
 class CarCounters : public ArrivalWorld, public ::testing::WithParamInterface<CarCase> {};
 
@@ -227,6 +242,10 @@ struct CarChanceCase {
   double popularity;
   double passing, bringing;
 };
+void PrintTo(const CarChanceCase& c, std::ostream* os) {
+  *os << c.name << ": hour " << c.hour << (c.daytime ? ", daytime" : ", night") << ", popularity " << c.popularity
+      << " -> passing " << c.passing << ", bringing " << c.bringing;
+}
 
 class CarChance : public ::testing::TestWithParam<CarChanceCase> {};
 
@@ -257,6 +276,10 @@ struct SpecialCase {
   bool sent;
   double moodRise;  // the charge-up of this call
 };
+void PrintTo(const SpecialCase& c, std::ostream* os) {
+  *os << c.name << ": " << (c.ada ? "listed" : "not listed") << ", last visit " << c.lastVisit << ", day " << c.day
+      << " -> " << (c.sent ? "sent" : "not sent") << ", mood rise " << c.moodRise;
+}
 
 class SpecialReturn : public ArrivalWorld, public ::testing::WithParamInterface<SpecialCase> {};
 

@@ -162,6 +162,9 @@ struct PoseCase {
   Pose pose;
   Rect box;  // where every frame of every kind must stay
 };
+void PrintTo(const PoseCase& c, std::ostream* os) {
+  *os << c.name << ": box (" << c.box.x << ", " << c.box.y << ", " << c.box.w << "x" << c.box.h << ")";
+}
 
 class GuestPoses : public GuestArt, public ::testing::WithParamInterface<PoseCase> {};
 

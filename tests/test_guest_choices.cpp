@@ -88,6 +88,10 @@ struct RevisitCase {
   const char* key;     // the counter left
   double counter;
 };
+void PrintTo(const RevisitCase& c, std::ostream* os) {
+  *os << c.name << ": history " << c.history << ", position " << c.position << ", mood " << c.mood
+      << " -> " << c.results << ", " << c.key << " " << c.counter;
+}
 
 class Revisit : public GuestChoice, public ::testing::WithParamInterface<RevisitCase> {};
 
@@ -164,6 +168,9 @@ struct SearchCase {
   bool reachable, unreachable, affordOnly;
   int expected;  // 0 none, 1 near, 2 far, 3 the unreachable one
 };
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << c.name << ": prices " << c.nearPrice << "/" << c.farPrice << "/" << c.lostPrice << " -> choice " << c.expected;
+}
 
 class SearchOrder : public Search, public ::testing::WithParamInterface<SearchCase> {};
 
@@ -238,6 +245,10 @@ struct MedicalCase {
   bool usedUp;
   bool expectAny;
 };
+void PrintTo(const MedicalCase& c, std::ostream* os) {
+  *os << c.name << ": " << (c.old ? "old" : "young") << (c.usedUp ? ", visits used up" : "") << " -> "
+      << (c.expectAny ? "some rolls" : "no rolls");
+}
 
 class MedicalRoll : public GuestChoice, public ::testing::WithParamInterface<MedicalCase> {};
 
@@ -280,6 +291,11 @@ struct LeaveCase {
   Visitor::LeaveState s;
   double chance;
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.name << ": " << (c.s.old ? "old" : "young") << (c.s.timeUp ? ", time up" : "") << (c.s.night ? ", night" : "")
+      << (c.s.veryUpset ? ", very upset" : "") << ", money " << c.s.money << ", places " << c.s.placesUsed
+      << " -> chance " << c.chance;
+}
 
 class LeaveTable : public ::testing::TestWithParam<LeaveCase> {};
 
@@ -405,6 +421,9 @@ struct ClampCase {
   int change;
   double after;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.before << " + " << c.change << " -> " << c.after;
+}
 
 class HeldClamp : public FirstMove, public ::testing::WithParamInterface<ClampCase> {};
 

@@ -36,6 +36,10 @@ struct LossCase {
   uint32_t level;
   double loss;
 };
+void PrintTo(const LossCase& c, std::ostream* os) {
+  *os << "stamina " << c.staminaPercent << "%, " << (c.working ? "working" : "idle") << ", level " << c.level
+      << " -> loss " << c.loss;
+}
 
 class JanitorLoss : public JanitorTest, public ::testing::WithParamInterface<LossCase> {};
 
@@ -122,6 +126,9 @@ struct StepsCase {
   bool uniform;
   int steps;
 };
+void PrintTo(const StepsCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << ", level " << c.level << (c.uniform ? ", uniform" : "") << " -> " << c.steps << " steps";
+}
 
 class JanitorCleaning : public JanitorTest, public ::testing::WithParamInterface<StepsCase> {};
 

@@ -14,6 +14,9 @@ struct AreaCase {
   uint32_t side;
   uint32_t wage;
 };
+void PrintTo(const AreaCase& c, std::ostream* os) {
+  *os << "level " << c.level << ": side " << c.side << ", wage " << c.wage;
+}
 
 class JanitorRoomArea : public JanitorTest, public ::testing::WithParamInterface<AreaCase> {};
 

@@ -63,6 +63,10 @@ struct StepCase {
   bool uniform, treadmill;
   int decidesOn;
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name << (c.uniform ? ": uniform" : ": no uniform") << (c.treadmill ? ", treadmill" : "") << " -> decides on "
+      << c.decidesOn;
+}
 
 class DeskSteps : public LobbyDesk, public ::testing::WithParamInterface<StepCase> {};
 
@@ -116,6 +120,9 @@ struct LineCase {
   int line1, line2;
   int joins;
 };
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name << ": lines " << c.line1 << "/" << c.line2 << " -> joins " << c.joins;
+}
 
 class LineChoice : public LobbyDesk, public ::testing::WithParamInterface<LineCase> {};
 

@@ -16,6 +16,9 @@ struct LevelCase {
   int size;            // ROWS = COLS
   int boundX, boundY;  // the land's far edges
 };
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "level " << c.level << ": size " << c.size << ", bounds " << c.boundX << "/" << c.boundY;
+}
 
 class MapTerrainLevels : public ::testing::TestWithParam<LevelCase> {
  protected:

@@ -84,6 +84,10 @@ struct FaceCase {
   const char* text;
   const char* sound;
 };
+void PrintTo(const FaceCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.amount << (c.bonus ? ", bonus" : "") << (c.bankrupt ? ", bankrupt" : "")
+      << " -> " << c.label;
+}
 
 class MoneyNoticeFaces : public MoneyNoticeGame, public ::testing::WithParamInterface<FaceCase> {};
 

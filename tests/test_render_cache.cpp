@@ -130,6 +130,7 @@ struct Mutation {
   std::function<void(Scene&)> apply;
   std::function<void(Scene&)> prepare = nullptr;  // before the first frame
 };
+void PrintTo(const Mutation& c, std::ostream* os) { *os << c.name; }
 
 // Each change after one frame, and after many unchanged frames (when the
 // renderer keeps the calm entries composited apart).

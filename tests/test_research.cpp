@@ -176,6 +176,10 @@ TEST_F(Research, FortyNineToFiftyReachesStarOneWithItsUpgradeNoticePlantAndBonus
 struct StarCase {
   uint32_t star, threshold, money, points, nextTarget;
 };
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << "star " << c.star << ": threshold " << c.threshold << ", money " << c.money << ", points " << c.points
+      << ", next " << c.nextTarget;
+}
 
 class StarThresholds : public Research, public ::testing::WithParamInterface<StarCase> {};
 
@@ -288,6 +292,10 @@ struct PlantCase {
   const char* plant;
   bool unlocks;
 };
+void PrintTo(const PlantCase& c, std::ostream* os) {
+  *os << c.name << ": star " << c.star << ", points " << c.points << " -> " << c.plant
+      << (c.unlocks ? " unlocks" : " stays locked");
+}
 
 class PlantUnlocks : public Research, public ::testing::WithParamInterface<PlantCase> {};
 

@@ -157,6 +157,9 @@ struct NightCase {
   const char* kind;
   bool darkWhileLyingDown;  // a cottage goes dark when the lie-down starts
 };
+void PrintTo(const NightCase& c, std::ostream* os) {
+  *os << c.kind << (c.darkWhileLyingDown ? ": dark while lying down" : ": lit while lying down");
+}
 
 class RoomNight : public RoomStay, public ::testing::WithParamInterface<NightCase> {};
 

@@ -45,6 +45,10 @@ struct CheckOutCase {
   double hour;
   bool out;
 };
+void PrintTo(const CheckOutCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.nights << " nights, day " << c.day << ", hour " << c.hour << " -> "
+      << (c.out ? "checks out" : "stays");
+}
 
 class StayNights : public StayClock, public ::testing::WithParamInterface<CheckOutCase> {};
 
@@ -73,6 +77,9 @@ struct BedtimeCase {
   bool slept;  // already asleep once today
   bool asleep;
 };
+void PrintTo(const BedtimeCase& c, std::ostream* os) {
+  *os << c.name << ": hour " << c.hour << (c.slept ? ", slept today" : "") << " -> " << (c.asleep ? "asleep" : "awake");
+}
 
 class Bedtime : public StayClock, public ::testing::WithParamInterface<BedtimeCase> {};
 

@@ -56,6 +56,9 @@ struct ClickCase {
   int fade;                    // -1 fade out, 1 fade in, 0 no fade request
   std::string url;             // the page it opens ("" none)
 };
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << c.name << ": click " << c.control << " -> menu frame " << c.menuFrame;
+}
 
 class TitleClicks : public ::testing::TestWithParam<ClickCase> {};
 

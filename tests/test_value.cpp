@@ -885,6 +885,7 @@ struct ReadCase {
   Value start;
   std::function<void(Value&)> read;  // reads through a value that is not const
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ValueReads : public ::testing::TestWithParam<ReadCase> {};
 

@@ -44,6 +44,10 @@ struct TimingCase {
   uint32_t low, high;
   int32_t rowThreshold;
 };
+void PrintTo(const TimingCase& c, std::ostream* os) {
+  *os << c.name << ": threshold " << c.threshold << (c.special ? ", special" : "") << " -> " << c.low << ".." << c.high
+      << ", row threshold " << c.rowThreshold;
+}
 
 class BalloonTiming : public Balloon, public ::testing::WithParamInterface<TimingCase> {};
 

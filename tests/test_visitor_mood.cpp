@@ -14,6 +14,9 @@ struct MoodCase {
   bool holdsTarget;
   double change;  // for a mood of 2
 };
+void PrintTo(const MoodCase& c, std::ostream* os) {
+  *os << c.kind << " value " << c.value << (c.holdsTarget ? ", holds a target" : ", no target") << " -> " << c.change;
+}
 
 class MoodEvents : public ::testing::TestWithParam<MoodCase> {};
 
@@ -92,6 +95,9 @@ struct LitterCase {
   double persen;
   double threshold;
 };
+void PrintTo(const LitterCase& c, std::ostream* os) {
+  *os << c.name << ": chance " << c.chance << ", persen " << c.persen << " -> threshold " << c.threshold;
+}
 
 class LitterThreshold : public ::testing::TestWithParam<LitterCase> {};
 
@@ -186,6 +192,10 @@ struct QuietCase {
   int x, y;
   bool countdownRuns;
 };
+void PrintTo(const QuietCase& c, std::ostream* os) {
+  *os << c.name << ": hour " << c.hour << " at (" << c.x << ", " << c.y << ") -> "
+      << (c.countdownRuns ? "countdown runs" : "countdown held");
+}
 
 class QuietLitter : public GuestMood, public ::testing::WithParamInterface<QuietCase> {};
 

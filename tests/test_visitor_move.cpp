@@ -190,6 +190,10 @@ struct GreedyCase {
   std::vector<Point> open;  // walkable neighbours, as steps
   Step expected;            // {0, 0}: no step
 };
+void PrintTo(const GreedyCase& c, std::ostream* os) {
+  *os << c.name << ": target (" << c.target.x << ", " << c.target.y << "), " << c.open.size() << " open -> step ("
+      << c.expected.dx << ", " << c.expected.dy << ")";
+}
 
 class GreedyOrder : public GuestMove, public ::testing::WithParamInterface<GreedyCase> {};
 

@@ -17,6 +17,10 @@ struct BandCase {
   bool special;
   int32_t low, high;
 };
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << c.name << ": popularity " << c.popularity << ", base " << c.base << (c.special ? ", special" : "") << " -> "
+      << c.low << ".." << c.high;
+}
 
 class MoneyBands : public ::testing::TestWithParam<BandCase> {};
 

@@ -9,6 +9,9 @@ struct PileCase {
   uint32_t kind;
   double timing, minMood;
 };
+void PrintTo(const PileCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << ": timing " << c.timing << ", mood " << c.minMood;
+}
 
 class PileKinds : public ::testing::TestWithParam<PileCase> {};
 

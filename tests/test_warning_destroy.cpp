@@ -74,6 +74,9 @@ struct StateCase {
   const char* label;
   std::vector<std::string> buttons;
 };
+void PrintTo(const StateCase& c, std::ostream* os) {
+  *os << c.name << " -> \"" << c.label << "\", " << c.buttons.size() << " buttons";
+}
 
 class DestroyStates : public DestroyConfirm, public ::testing::WithParamInterface<StateCase> {};
 

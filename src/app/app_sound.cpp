@@ -262,6 +262,9 @@ void GameSound::SettingQuality() {
   if (q != "high" && q != "medium" && q != "low") return;  // keeps the level in use
   quality_ = q;
   if (renderQuality) renderQuality(q);
+  // The frame caches are drawn again at the new quality (the other art is
+  // redrawn as it is next shown).
+  if (Application::cacheBuilder) Application::cacheBuilder(app_);
 }
 
 const std::vector<std::pair<std::string, std::string>>& soundBookTable() {

@@ -18,6 +18,7 @@
 #include "pack/map/map_art_kinds.h"
 #include "pack/map/map_container.h"
 #include "platform/contextmenu.h"
+#include "platform/quality.h"
 #include "platform/runtime.h"
 #include "platform/web.h"
 #include "platform/stage.h"
@@ -53,6 +54,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   installProgression(*app);
   useMapInput(*app);
   installSound(*app);
+  GameSound::renderQuality = [](const std::string& q) { setRenderQuality(q); };
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);
   app->flow = flow;
   flow->install();
@@ -194,6 +196,8 @@ void MainTimeline::handOver() {
     o->removeFromParent();
   backdrop_ = nullptr;
   if (!game) game = makeGame(opts_);
+  // Drawn again from now on when the render quality changes.
+  Application::cacheBuilder = buildMapFrameCaches;
   addChild(game);
   if (opts_.developer) installGuestSpawner(stage_, *game);
   stage_.startingUp = false;

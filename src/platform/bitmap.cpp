@@ -153,7 +153,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     cairo_scale(cr, scale_ / src.scale_, scale_ / src.scale_);
     cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(src.surface()), -srcRect.x * src.scale_,
                              -srcRect.y * src.scale_);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), gfx::bitmapFilter());
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, mergeAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
@@ -266,7 +266,7 @@ void BitmapData::drawFrame(const ClipKind& kind, int frame, double tx, double ty
   cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(surface()));
   cairo_rectangle(cr, x, y, b.pixelWidth(), b.pixelHeight());
   cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), smoothing && c.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(cairo_get_source(cr), gfx::bitmapFilter(smoothing && c.smoothing));
   cairo_fill(cr);
   cairo_destroy(cr);
   cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
@@ -361,7 +361,7 @@ namespace gfx {
 cairo_t* createContext(BitmapData& b) {
   cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(b.surface()));
   cairo_scale(cr, b.scale(), b.scale());
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_antialias(cr, artAntialias());
   return cr;
 }
 

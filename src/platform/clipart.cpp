@@ -1,4 +1,4 @@
-// Clip kinds' frame art: recorded once per (frame, render scale), cut to
+// Clip kinds' frame art: recorded once per (frame, render scale, quality), cut to
 // its ink and kept as a bitmap.
 #include "platform/clip.h"
 #include "platform/painter.h"
@@ -14,7 +14,7 @@ Content ClipKind::frameContent(int frame) const {
   if (!art_) return {};
   const int f = artFrame(frame);
   const double scale = DisplayObject::renderScale();
-  auto& slot = cache_[{f, scale}];
+  auto& slot = cache_[{f, gfx::artCacheKey()}];
   if (!slot) {
     slot = std::make_shared<Cached>();
     slot->art = gfx::recordArt([&](Painter& p) { art_(p, f); }, scale);
@@ -25,7 +25,7 @@ Content ClipKind::frameContent(int frame) const {
 Rect ClipKind::frameBounds(int frame) const {
   if (!art_) return {};
   frameContent(frame);
-  return cache_[{artFrame(frame), DisplayObject::renderScale()}]->art.bounds;
+  return cache_[{artFrame(frame), gfx::artCacheKey()}]->art.bounds;
 }
 
 void ClipKind::drawFrame(Painter& p, int frame) const {

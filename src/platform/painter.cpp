@@ -223,7 +223,7 @@ void Painter::drawBitmap(const BitmapData& b, double x, double y, double alpha) 
   cairo_translate(cr, x, y);
   cairo_scale(cr, 1 / b.scale(), 1 / b.scale());
   cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_filter(cairo_get_source(cr), gfx::bitmapFilter());
   cairo_rectangle(cr, 0, 0, b.pixelWidth(), b.pixelHeight());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, std::min(alpha, 1.0));

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/quality.h"
 #include "platform/stage.h"
 
 namespace pq::gfx {
+
+// The render quality in use (see platform/quality.h).
+RenderQuality g_quality = RenderQuality::High;
 
 namespace {
 
@@ -31,7 +35,7 @@ void paintBitmap(cairo_t* cr, const BitmapData& b, const cairo_matrix_t& dm, boo
   cairo_rectangle(cr, 0, 0, b.pixelWidth(), b.pixelHeight());
   cairo_clip(cr);
   cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(cairo_get_source(cr), bitmapFilter(smoothing));
   if (alpha >= 1)
     cairo_paint(cr);
   else
@@ -200,7 +204,7 @@ Art recordArt(const std::function<void(Painter&)>& draw, double scale) {
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* cr = cairo_create(rec);
   cairo_scale(cr, scale, scale);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_antialias(cr, artAntialias());
   {
     Painter::Impl impl{cr, scale};
     Painter p(&impl);
@@ -239,4 +243,36 @@ Art recordArt(const std::function<void(Painter&)>& draw, double scale) {
   return art;
 }
 
+cairo_antialias_t artAntialias() {
+  switch (g_quality) {
+    case RenderQuality::Medium: return CAIRO_ANTIALIAS_FAST;
+    case RenderQuality::Low: return CAIRO_ANTIALIAS_NONE;
+    default: return CAIRO_ANTIALIAS_GRAY;
+  }
+}
+
+cairo_filter_t bitmapFilter(bool smoothing) {
+  return smoothing && g_quality != RenderQuality::Low ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+}
+
+double artCacheKey() { return DisplayObject::renderScale() + 1000.0 * static_cast<int>(g_quality); }
+
 }  // namespace pq::gfx
+
+namespace pq {
+
+void setRenderQuality(RenderQuality q) { gfx::g_quality = q; }
+RenderQuality renderQuality() { return gfx::g_quality; }
+
+bool setRenderQuality(const std::string& name) {
+  static const std::pair<const char*, RenderQuality> levels[] = {
+      {"high", RenderQuality::High}, {"medium", RenderQuality::Medium}, {"low", RenderQuality::Low}};
+  for (auto& [n, q] : levels)
+    if (name == n) {
+      setRenderQuality(q);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace pq

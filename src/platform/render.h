@@ -26,6 +26,14 @@ struct Painter::Impl {
 
 namespace gfx {
 
+// The antialiasing of the art and the filter of scaled bitmaps at the
+// render quality (bitmaps drawn unsmoothed stay unfiltered).
+cairo_antialias_t artAntialias();
+cairo_filter_t bitmapFilter(bool smoothing = true);
+// The key the art caches are kept under: the render scale, apart for each
+// render quality.
+double artCacheKey();
+
 // A cairo context drawing into a bitmap in stage units (antialiased).
 cairo_t* createContext(BitmapData& b);
 

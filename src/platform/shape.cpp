@@ -8,11 +8,11 @@ namespace pq {
 Content Shape::content() const {
   if (!draw_) return {};
   const double scale = DisplayObject::renderScale();
-  if (!cache_ || cachedScale_ != scale) {
+  if (!cache_ || cachedScale_ != gfx::artCacheKey()) {
     gfx::Art art = gfx::recordArt(draw_, scale);
     cache_ = art.bitmap;
     origin_ = art.origin;
-    cachedScale_ = scale;
+    cachedScale_ = gfx::artCacheKey();
   }
   return {cache_.get(), origin_, true};
 }

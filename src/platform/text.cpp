@@ -567,7 +567,7 @@ Content TextField::content() const {
   const double scale = DisplayObject::renderScale();
   const bool hasFocus = input && focused();
   const bool caretOn = hasFocus && (blink_ / BLINK_FRAMES) % 2 == 0;
-  std::string drawKey = std::to_string(scale) + "|" + std::to_string(caretOn) + std::to_string(hasFocus) + "|" +
+  std::string drawKey = std::to_string(gfx::artCacheKey()) + "|" + std::to_string(caretOn) + std::to_string(hasFocus) + "|" +
                         std::to_string(caret_) + "," + std::to_string(selBegin_) + "," + std::to_string(selEnd_);
   if (drawKey != drawKey_) {
     drawKey_ = drawKey;
