@@ -252,11 +252,11 @@ TEST(SpecialGuestBus, EveryLabelAVehicleAsksForIsDrawn) {
     for (int direction : {1, -1})
       for (int colour : {1, 2})
         for (bool special : {false, true}) {
-          const std::string label = Mobil::frameLabel(kind, direction, colour) + (special ? "_vip" : "");
+          const std::string label = Mobil::labelOf(kind, direction, colour, special);
           EXPECT_GT(art.frameOfLabel(label), 0) << label;
         }
   // The coach is not the plain bus.
-  EXPECT_NE(art.frameOfLabel("Bus_arah11_vip"), art.frameOfLabel("Bus_arah11"));
+  EXPECT_NE(art.frameOfLabel(Mobil::labelOf("Bus", 1, 1, true)), art.frameOfLabel(Mobil::labelOf("Bus", 1, 1, false)));
 }
 
 }  // namespace

@@ -201,9 +201,6 @@ const std::vector<Entry>& entries() {
       {"Bus_arah-11", true, -1, 1, false},  {"Bus_arah-12", true, -1, 2, false},
       {"Box_arah1_vip", false, 1, 0, true}, {"Box_arah-1_vip", false, -1, 0, true},
       {"Bus_arah1_vip", true, 1, 0, true},  {"Bus_arah-1_vip", true, -1, 0, true},
-      // The special guests' coach under the labels a bus of either colour asks for.
-      {"Bus_arah11_vip", true, 1, 1, true},  {"Bus_arah12_vip", true, 1, 2, true},
-      {"Bus_arah-11_vip", true, -1, 1, true}, {"Bus_arah-12_vip", true, -1, 2, true},
   };
   return e;
 }
