@@ -56,7 +56,7 @@ struct RecordingTooltip : TooltipApi {
 
 class HudGame : public titletest::TitleGame {
  public:
-  HudGame() {
+  explicit HudGame(bool developer = false) : TitleGame(developer) {
     // The game's start-up puts both on the game object; these only make sure.
     if (!dynamic_cast<Navigator2*>(app->navigator2.get())) installBuildUi(*app);
     installHudBars(*app);

@@ -22,6 +22,7 @@
 #include "pack/instance/janitor.h"
 #include "pack/instance/visitor_arrivals.h"
 #include "soak_guide.h"
+#include "soak_hud.h"
 #include "soak_lists.h"
 #include "soak_progress.h"
 #include "soak_stuck.h"
@@ -496,6 +497,7 @@ class Soak {
     mostPiles = std::max(mostPiles, pileCount);
     if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
     if (std::string s = stuck_.check(app(), map()); !s.empty()) return fail(s);
+    if (std::string s = checkTipsAndFollows(app()); !s.empty()) return fail(s);
     if (std::string s = lists_.check(app()); !s.empty()) return fail(s);
     if (std::string s = guide_.check(app()); !s.empty()) return fail(s);
     checkLedger();

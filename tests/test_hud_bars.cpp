@@ -9,6 +9,7 @@
 #include "pack/map/map_object.h"
 #include "platform/web.h"
 #include "screens/hud/title_screens.h"
+#include "web_fixture.h"
 
 namespace pq::hudtest {
 namespace {
@@ -377,9 +378,18 @@ TEST(HudTopBar, NameCountersResearchBarAndSponsor) {
 
   // The sponsor button opens the sponsor's site; its caption shows on hover
   // and goes as soon as the pointer leaves the button, wherever it goes.
+  {
+    // With no address set nothing opens; with one, the sponsor's site.
+    webtest::RecordingOpener opener;
+    webtest::PageAddresses unset(false);
+    g.press(g.nav1->btn_sponsor);
+    EXPECT_TRUE(opener.opened.empty());
+  }
+  webtest::RecordingOpener opener;
+  webtest::PageAddresses addresses;
   g.sound->clear();
   g.press(g.nav1->btn_sponsor);
-  EXPECT_EQ(lastOpenedUrl(), links::sponsorSite());
+  EXPECT_EQ(opener.opened, std::vector<std::string>{webtest::kSponsorSite});
   EXPECT_TRUE(has(g.sound->sounds, "click1"));
   EXPECT_TRUE(g.nav1->sponsor_teks->visible);
   const Point sponsor = centerOf(*g.nav1->btn_sponsor);
@@ -431,8 +441,9 @@ TEST(HudBottomBar, DialogButtonsOpenOnlyDialogsThatAreThere) {
   HudGame g;
   g.loadDay(3);
   g.waitForBanner();
-  // Without the game's own menu and report: only stand-ins are there.
-  if (DisplayObject* real = g.app->getChildByName("menuD")) real->removeFromParent();
+  // Without the game's own dialogs and report: only stand-ins are there.
+  for (const char* n : {"menuD", "legendD", "acvD", "followD"})
+    if (DisplayObject* real = g.app->getChildByName(n)) real->removeFromParent();
   g.app->statD = std::make_shared<StatDApi>();
   g.sound->clear();
   for (Button* b : {g.nav3->btn_stat, g.nav3->btn_legend, g.nav3->btn_acv, g.nav3->btn_menu, g.nav3->btn_follow})
@@ -468,9 +479,9 @@ TEST(HudBottomBar, DraggingAVolumeKnobSetsThatVolume) {
   g.loadDay(3);
   g.waitForBanner();
   VolumeSlider* music = g.nav3->music_volbar;
-  ASSERT_DOUBLE_EQ(music->dragger()->x, VolumeSlider::W);  // full volume
+  ASSERT_DOUBLE_EQ(music->dragger()->x, music->W);  // full volume
   auto at = [&](double localX) { return music->localToGlobal({localX, 0}); };
-  Point from = at(VolumeSlider::W), half = at(VolumeSlider::W / 2);
+  Point from = at(music->W), half = at(music->W / 2);
   g.app->isMuteAll = true;
   g.stage.queueInput({RawInput::MouseMove, from.x, from.y, 0, ""});
   g.stage.queueInput({RawInput::MouseDown, from.x, from.y, 0, ""});
@@ -481,13 +492,52 @@ TEST(HudBottomBar, DraggingAVolumeKnobSetsThatVolume) {
   g.stage.queueInput({RawInput::MouseUp, half.x, half.y, 0, ""});
   g.step();
   EXPECT_EQ(g.nav3->tempDrag(), nullptr);
-  EXPECT_NEAR(music->dragger()->x, VolumeSlider::W / 2, 0.01);
+  EXPECT_NEAR(music->dragger()->x, music->W / 2, 0.01);
   EXPECT_DOUBLE_EQ(g.app->musicVol, 0.5);
   EXPECT_FALSE(g.app->isMuteAll);
   ASSERT_FALSE(g.sound->musicVolumes.empty());
   EXPECT_DOUBLE_EQ(g.sound->musicVolumes.back(), 0.5);
   // The sound slider was left alone.
   EXPECT_DOUBLE_EQ(g.app->sfxVol, 1);
+}
+
+TEST(HudBottomBar, TheBarsSlidersKeepTheirKnobOnTheTrackAndFillPastIt) {
+  HudGame g;
+  g.loadDay(3);
+  g.waitForBanner();
+  VolumeSlider* music = g.nav3->music_volbar;
+  ASSERT_DOUBLE_EQ(music->W, 60);
+  EXPECT_DOUBLE_EQ(music->dragger()->y, 4);
+  EXPECT_DOUBLE_EQ(music->fillWidth(), 62);  // full volume: 60 + 2
+  struct Case {
+    double knobX;
+    double x, fill, volume;
+  };
+  g.app->isMuteAll = true;
+  for (Case c : {Case{30, 30, 32, 0.5}, Case{75, 60, 62, 1}, Case{-8, 0, 2, 0}, Case{0.6, 0.6, 2.6, 0.01}}) {
+    SCOPED_TRACE(c.knobX);
+    music->dragger()->x = c.knobX;
+    music->dragger()->y = -3;
+    music->settingDragBar();
+    EXPECT_DOUBLE_EQ(music->dragger()->x, c.x);
+    EXPECT_DOUBLE_EQ(music->dragger()->y, 4);
+    EXPECT_DOUBLE_EQ(music->fillWidth(), c.fill);
+    EXPECT_DOUBLE_EQ(g.app->musicVol, c.volume);
+  }
+  // Volume 0 leaves the mute flag as it was; set up again at 0 the fill is gone.
+  g.app->isMuteAll = true;
+  music->dragger()->x = 0;
+  music->settingDragBar();
+  EXPECT_TRUE(g.app->isMuteAll);
+  g.app->musicVol = 0;
+  g.nav3->setSoundMusic();
+  EXPECT_DOUBLE_EQ(music->fillWidth(), 0);
+  // The options dialogs keep their longer slider whose fill ends at the knob.
+  VolumeSlider options("music_volbar");
+  EXPECT_DOUBLE_EQ(options.W, 74);
+  options.setHandle(0.5);
+  EXPECT_DOUBLE_EQ(options.dragger()->y, 0);
+  EXPECT_DOUBLE_EQ(options.fillWidth(), 37);
 }
 
 }  // namespace

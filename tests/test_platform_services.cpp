@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/sound.h"
 #include "platform/synth.h"
 #include "platform/web.h"
+#include "web_fixture.h"
 
 namespace {
 
@@ -53,9 +55,9 @@ TEST(Web, SettingsComeFromTheEnvironment) {
   EXPECT_EQ(pq::setting("follow_url"), "");
 }
 
-TEST(Web, OnlyPlainWebAddressesAreOpened) {
-  EnvGuard headless("PALMQUAY_HEADLESS", "1");
-  pq::openUrl("https://example.org/palm?a=1");
+TEST(Web, OnlyPlainWebAddressesReachTheOpener) {
+  pq::webtest::RecordingOpener opener;
+  EXPECT_TRUE(pq::openUrl("https://example.org/palm?a=1"));
   EXPECT_EQ(pq::lastOpenedUrl(), "https://example.org/palm?a=1");
   const char* refused[] = {
       "",
@@ -71,11 +73,28 @@ TEST(Web, OnlyPlainWebAddressesAreOpened) {
       "https://example.org/\x7f",
   };
   for (const char* address : refused) {
-    pq::openUrl(address);
+    EXPECT_FALSE(pq::openUrl(address)) << address;
     EXPECT_EQ(pq::lastOpenedUrl(), "https://example.org/palm?a=1") << address;
   }
-  pq::openUrl("HTTP://Example.org");
-  EXPECT_EQ(pq::lastOpenedUrl(), "HTTP://Example.org");
+  EXPECT_TRUE(pq::openUrl("HTTP://Example.org"));
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://example.org/palm?a=1", "HTTP://Example.org"}));
+}
+
+TEST(Web, TheOpenersAnswerIsTheResult) {
+  // No opener (tests and headless runs have none): nothing launches.
+  pq::setUrlOpener({});
+  EXPECT_FALSE(pq::openUrl("https://example.org/"));
+  {
+    pq::webtest::RecordingOpener refusing(false);
+    EXPECT_FALSE(pq::openUrl("https://example.org/"));
+    EXPECT_EQ(refusing.opened.size(), 1u);
+  }
+  // An opener that throws counts as one that could not start.
+  pq::setUrlOpener([](const std::string&) -> bool { throw std::runtime_error("no display"); });
+  EXPECT_FALSE(pq::openUrl("https://example.org/"));
+  pq::setUrlOpener({});
+  // The desktop's opener refuses what openUrl refuses, without starting anything.
+  EXPECT_FALSE(pq::openWithDesktop("file:///etc/passwd"));
 }
 
 TEST(Web, PostFormSendsNothingWithoutAHost) {

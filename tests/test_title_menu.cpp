@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/web.h"
 #include "title_fixture.h"
+#include "web_fixture.h"
 
 namespace pq::titletest {
 namespace {
@@ -64,6 +65,8 @@ class TitleClicks : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(TitleClicks, DoWhatTheTableSays) {
   const ClickCase& c = GetParam();
+  webtest::PageAddresses addresses;
+  webtest::RecordingOpener opener;
   TitleGame g;
   g.toTitle();
   for (auto& b : c.before) {
@@ -94,8 +97,10 @@ TEST_P(TitleClicks, DoWhatTheTableSays) {
     EXPECT_EQ(g.sound->fades.front().in, c.fade > 0);
     EXPECT_EQ(g.sound->fades.front().out, c.fade < 0);
   }
-  if (!c.url.empty()) {
-    EXPECT_EQ(lastOpenedUrl(), c.url);
+  if (c.url.empty()) {
+    EXPECT_TRUE(opener.opened.empty());
+  } else {
+    EXPECT_EQ(opener.opened, std::vector<std::string>{c.url});
   }
 }
 
@@ -112,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                   1, ""},
         ClickCase{"options", {}, "btn_option", "", 49, "optionD1", "btn_playGame", "click1", 0, ""},
         ClickCase{"credits", {}, "btn_credit", "", 27, "creditD", "", "click1", 0, ""},
-        ClickCase{"more", {}, "btn_more", "", 27, "", "", "click1", 0, links::sponsorSite()},
-        ClickCase{"sponsor", {}, "btn_sponsor", "", 27, "", "", "click1", 0, links::sponsorSite()},
-        ClickCase{"developer", {}, "btn_developer", "", 27, "", "", "click1", 0, links::studioSite()},
+        ClickCase{"more", {}, "btn_more", "", 27, "", "", "click1", 0, webtest::kSponsorSite},
+        ClickCase{"sponsor", {}, "btn_sponsor", "", 27, "", "", "click1", 0, webtest::kSponsorSite},
+        ClickCase{"developer", {}, "btn_developer", "", 27, "", "", "click1", 0, webtest::kStudioSite},
         ClickCase{"version text", {}, "version_t", "", 27, "btn_playGame", "", "", 0, ""}),
     [](const ::testing::TestParamInfo<ClickCase>& info) {
       std::string s = info.param.name;

@@ -213,6 +213,7 @@ class Application : public Clip {
   std::shared_ptr<ToolDialogApi> expandD = std::make_shared<ToolDialogApi>();
   std::shared_ptr<DialogTipsApi> dialog_tips = std::make_shared<DialogTipsApi>();
   std::shared_ptr<NavigatorXApi> navigatorX;  // only in developer runs
+  std::shared_ptr<FollowDApi> followD = std::make_shared<FollowDApi>();
   std::shared_ptr<TempObjectBase> tempObject = std::make_shared<TempObjectBase>();
   DisplayPtr mouseCursor, mousing;
 
@@ -371,6 +372,32 @@ class Application : public Clip {
   void TampilkanNewTips(const std::string& key, bool onlyAfterTutorial = false);
   void labelNewTips();
   void updateTampilanTips(const std::string& key);
+
+  // ---- Outside pages, follow bonus, developer panel (app_links.cpp) ---------
+  // The pages open through openUrl (platform/web.h); an unset address opens
+  // nothing.
+  void gotoSponsorWebsite();
+  void gotoDeveloperWebsite();
+  void gotoDeveloperYoutube();
+  // With the bonus: true once the page opened and its follow is booked (the
+  // bonus paid the first time in a game); false when it did not open.
+  // Without: whether the page opened.
+  bool gotoSponsorFB(bool bonus = false);
+  bool gotoDeveloperFB(bool bonus = false);
+  // The follow dialog's likes: "likeSponsor" or "likeDeveloper"; "coin1" on
+  // success, "seat" otherwise.
+  bool addOtherBonus(const std::string& page);
+  // The developer panel's buttons, with its typed row and column.
+  void clickNavigatorX(const std::string& name, const std::string& row = "", const std::string& column = "");
+  void overNavigatorX();
+  // Wipes the stored game only: the running game goes on as it is.
+  void ClearStoredData();
+  // The title menu's developer money (`cheatPlus`) and the money with it
+  // added when the game screen starts; neither goes past the money's range.
+  void addCheatPlus(uint32_t amount);
+  int32_t moneyWithCheat() const;
+  // A typed cell number: one or two digits below the limit, else -1.
+  static int cellNumber(const std::string& typed, uint32_t limit);
 
   // ---- Placement, paths, views and money ----------------------------------
   // (app_placement.cpp, app_paths.cpp, app_views.cpp, app_notify.cpp,
@@ -550,6 +577,7 @@ class Application : public Clip {
   void IfSedangGuide(bool on = true) { guide->IfSedangGuide(on); }
 
  private:
+  bool payFollowBonus(const std::string& flag);
   void registerFrameScripts();
   void buildCaches();
   Stage* stage_ = nullptr;

@@ -27,6 +27,9 @@ class GameMap : public Sprite {
   // on the map; the counts are not saved, so a loaded game runs this once
   // its tiles are rebuilt.
   virtual void rebuildTileSums() {}
+  // One trash pile of kind 1 on the cell, when the cell is on the map,
+  // walkable and clean.
+  virtual void createSampah(int row, int column) { (void)row, (void)column; }
   // Releases the map and everything on it.
   virtual void removingAll() {}
 };

@@ -23,6 +23,8 @@ class LiveGuest {
   virtual bool guestSpecial() const = 0;      // `special`
   virtual bool guestSingle() const = 0;       // `single` (false for a couple)
   virtual bool guestInsideResort() const = 0; // `insideResort`
+  // Told to check out (`goCheckOut`: only a guest with a room reacts).
+  virtual void guestCheckOut() {}
 };
 
 // A trash pile (its record sits in `sampah`).

@@ -311,6 +311,13 @@ class DialogTipsApi : public ToolDialogApi {
   virtual void hideDescription() {}
 };
 
+// The follow dialog: a page followed ("likeSponsor" or "likeQM", already
+// set in `game`) shows as followed.
+class FollowDApi : public PanelApi {
+ public:
+  virtual void acceptLike(const std::string& flag) { (void)flag; }
+};
+
 // The developer panel's text fields (`size_t`, `visitorpop_t`, ...).
 class NavigatorXApi : public PanelApi {
  public:

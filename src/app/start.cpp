@@ -27,6 +27,7 @@
 #include "screens/guide/startup_screens.h"
 #include "screens/hud/expand_dialog.h"
 #include "screens/hud/hud_bars.h"
+#include "screens/hud/hud_dialogs.h"
 #include "screens/hud/menu_dialog.h"
 #include "screens/hud/navigator2.h"
 #include "screens/hud/shop_dialog.h"
@@ -76,6 +77,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   installManagementLists(*app);
   installMoneyNotice(*app);
   installUplevelNotice(*app);
+  installHudDialogs(*app, opts.developer);
   return app;
 }
 

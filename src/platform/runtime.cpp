@@ -18,6 +18,7 @@
 #include "platform/contextmenu.h"
 #include "platform/render.h"
 #include "platform/sound.h"
+#include "platform/web.h"
 
 namespace pq {
 
@@ -400,6 +401,8 @@ int runWindowed(Session& s, const Setup& setup) {
   }
   const double scale = opts.scale > 0 ? opts.scale : win.pixelScale();
   DisplayObject::setRenderScale(scale);
+  // Only a player at a window gets pages opened in the browser.
+  setUrlOpener(openWithDesktop);
   BitmapData screen(STAGE_W, STAGE_H, 0xFF000000, scale);
   if (!win.makeTexture(screen.pixelWidth(), screen.pixelHeight(), error)) {
     std::cerr << PROGRAM << ": cannot make the screen texture: " << error << "\n";
@@ -569,7 +572,7 @@ int run(const RunOptions& given, const Setup& setup) {
     opts.clockFromStart = settings.clockFromStart;
     s.player = std::make_unique<ScriptPlayer>(std::move(events));
   }
-  // The platform's services read this to stay quiet (no sound, no browser).
+  // The platform's services read this to stay quiet (no sound).
   if (opts.headless) setenv("PALMQUAY_HEADLESS", "1", 1);
   try {
     return opts.headless ? runHeadless(s, setup) : runWindowed(s, setup);

@@ -22,9 +22,9 @@ std::string& lastUrl() {
   return url;
 }
 
-bool headless() {
-  const char* h = std::getenv("PALMQUAY_HEADLESS");
-  return h && std::strcmp(h, "1") == 0;
+UrlOpener& opener() {
+  static UrlOpener o;
+  return o;
 }
 
 bool hasControl(const std::string& s) {
@@ -52,13 +52,23 @@ bool safeAddress(const std::string& a) {
   return a.find(' ') == std::string::npos;
 }
 
-// Runs the browser helper detached (double fork, so nothing is left to reap).
-void launch(const std::string& address) {
+// Runs the browser helper detached (double fork, so nothing is left to
+// reap). A close-on-exec pipe tells whether the helper's exec went through:
+// it closes without a byte on success, and carries one when exec failed.
+bool launch(const std::string& address) {
   const char* argv[] = {"xdg-open", address.c_str(), nullptr};
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_t child = ::fork();
-  if (child < 0) return;
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return false;
+  }
   if (child == 0) {
-    if (::fork() == 0) {
+    ::close(fds[0]);
+    pid_t helper = ::fork();
+    if (helper == 0) {
       int null = ::open("/dev/null", O_RDWR);
       if (null >= 0) {
         ::dup2(null, 0);
@@ -66,13 +76,26 @@ void launch(const std::string& address) {
         ::dup2(null, 2);
       }
       ::execvp(argv[0], const_cast<char* const*>(argv));
+      char failed = 1;
+      (void)!::write(fds[1], &failed, 1);
       ::_exit(127);
+    }
+    if (helper < 0) {
+      char failed = 1;
+      (void)!::write(fds[1], &failed, 1);
     }
     ::_exit(0);
   }
+  ::close(fds[1]);
   int status;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  char byte;
+  ssize_t n;
+  while ((n = ::read(fds[0], &byte, 1)) < 0 && errno == EINTR) {
+  }
+  ::close(fds[0]);
+  return n == 0;
 }
 
 std::string urlEncode(const std::string& s) {
@@ -131,12 +154,21 @@ void sendRequest(std::string host, std::string port, std::string request) {
 
 }  // namespace
 
-void openUrl(const std::string& address) {
-  if (!safeAddress(address)) return;
+bool openUrl(const std::string& address) {
+  if (!safeAddress(address)) return false;
   lastUrl() = address;
-  if (headless()) return;
-  launch(address);
+  const UrlOpener& o = opener();
+  if (!o) return false;
+  try {
+    return o(address);
+  } catch (...) {
+    return false;
+  }
 }
+
+void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
+
+bool openWithDesktop(const std::string& address) { return safeAddress(address) && launch(address); }
 
 const std::string& lastOpenedUrl() { return lastUrl(); }
 

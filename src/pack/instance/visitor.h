@@ -74,6 +74,7 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   bool guestSpecial() const override { return special; }
   bool guestSingle() const override { return single; }
   bool guestInsideResort() const override { return insideResort; }
+  void guestCheckOut() override { goCheckOut(); }
 
   // ---- Links and fixed properties ------------------------------------------
   Application* main = nullptr;

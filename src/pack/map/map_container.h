@@ -238,7 +238,7 @@ class MapContainer : public GameMap {
   void createObjectRecord_Mobil(const Value& record);
   void createObjectRecord_visitor(const Value& record);
   void createObjectRecord_sampah(const Value& record);
-  void createSampah(int x, int y);
+  void createSampah(int x, int y) override;
   // Counts of the player's tiles by kind, with their popularity shares,
   // from the tiles on the map.
   void rebuildTileSums() override;

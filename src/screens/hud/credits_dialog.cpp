@@ -5,7 +5,6 @@
 #include "art/art_util.h"
 #include "art/title_art.h"
 #include "platform/bitmap.h"
-#include "platform/web.h"
 #include "screens/hud/title_screens.h"
 
 namespace pq {
@@ -271,10 +270,10 @@ void CreditsDialog::clicked(const std::string& n, DisplayObject& target) {
     }
   } else if (n == "btn_fb") {
     playSound("click2");
-    openUrl(links::studioSocial());
+    if (main) main->gotoDeveloperFB();
   } else if (n == "btn_youtube") {
     playSound("click2");
-    openUrl(links::studioVideos());
+    if (main) main->gotoDeveloperYoutube();
   }
 }
 

@@ -7,7 +7,6 @@
 #include "art/ui_art.h"
 #include "pack/map/map_object.h"
 #include "platform/text.h"
-#include "platform/web.h"
 #include "screens/hud/title_screens.h"
 
 namespace pq {
@@ -445,7 +444,7 @@ void Navigator1::clicked(const std::string& childName, DisplayObject& target) {
   }
   if (childName == "btn_sponsor") {
     main->PlaySound("click1");
-    openUrl(links::sponsorSite());
+    main->gotoSponsorWebsite();
   }
 }
 

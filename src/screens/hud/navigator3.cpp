@@ -228,12 +228,13 @@ void Navigator3::setup() {
   // The volume sliders, music above and sound below.
   addShape([](Painter& p) { art::drawNoteIcon(p, 11, art::PANEL); }, SLIDERS_X - 10, -32);
   addShape([](Painter& p) { art::drawSpeaker(p, true, 11, art::PANEL); }, SLIDERS_X - 9, -13);
-  auto music = std::make_shared<VolumeSlider>("music_volbar");
-  auto sound = std::make_shared<VolumeSlider>("sound_volbar");
-  const double scale = 0.78;  // the bar's sliders are shorter than the dialogs'
+  auto music = std::make_shared<VolumeSlider>("music_volbar", BAR_SLIDER);
+  auto sound = std::make_shared<VolumeSlider>("sound_volbar", BAR_SLIDER);
+  const double scale = 0.9;  // the bar's knobs are smaller than the dialogs'
   music->x = sound->x = SLIDERS_X;
-  music->y = -32;
-  sound->y = -13;
+  // The grooves stay where they were: the knob lies 4 below the origin.
+  music->y = -32 - BAR_SLIDER.knobY * scale;
+  sound->y = -13 - BAR_SLIDER.knobY * scale;
   for (auto& s : {music, sound}) {
     s->scaleX = s->scaleY = scale;
     addChild(s);
@@ -413,13 +414,7 @@ void Navigator3::clicked(const std::string& childName, DisplayObject&) {
     if (!legend) return;
     m.PlaySound("click1");
     legend->opened();
-    Value& khusus = m.game.slot("RP_khusus");
-    if (khusus["click_legend"].num() == 0) {
-      khusus.set("click_legend", 1);
-      Value& total = m.game.slot("totalRP");
-      total.set("Khusus", total["Khusus"].num() + 1);
-      m.hitungTotalRP(false, 1);
-    }
+    m.giveFirstPoint("click_legend");
     m.CallFadeInOutMusic(false, true, m.fadeChangeMusic);
     m.IfSedangGuide();
   } else if (childName == "btn_menu") {

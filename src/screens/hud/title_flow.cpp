@@ -7,7 +7,6 @@
 #include "pack/eventku.h"
 #include "platform/stage.h"
 #include "platform/store.h"
-#include "platform/web.h"
 
 namespace pq {
 
@@ -76,7 +75,7 @@ const std::vector<std::string>& GameFlow::gameScreenOrder() {
       "autoSavedClip", "dayAnime",   "balonD",  "DB_object0", "DB_object1", "DB_object2", "DB_object3",
       "DB_object4",    "DB_object5", "DB_object6", "warningDestroy", "moneyD", "uplevelD", "expandD",
       "navigator2",    "navigator1", "navigator3", "optionD", "legendD",   "menuD",      "statD",
-      "followD",       "acvD",       "warningExitD", "creditD"};
+      "followD",       "acvD",       "warningExitD", "creditD",  "navigatorX"};
   return v;
 }
 
@@ -314,12 +313,12 @@ void GameFlow::ClickMainMenu(MouseEvent& e) {
     creditD->opened();
   } else if (n == "btn_more" || n == "btn_sponsor") {
     a.PlaySound("click1");
-    openUrl(links::sponsorSite());
+    a.gotoSponsorWebsite();
   } else if (n == "btn_developer") {
     a.PlaySound("click1");
-    openUrl(links::studioSite());
+    a.gotoDeveloperWebsite();
   } else if (n == "btn_cheat" && developer_) {
-    a.cheatPlus += 10000;
+    a.addCheatPlus(10000);
   }
 }
 
@@ -381,7 +380,7 @@ void GameFlow::CallProgram() {
   a.opening_anime = !a.endTutorial;
   a.opening_ending = a.endTutorial;
   a.sedangGuide = a.animeDay = a.ismainloop = a.endrecording = a.useTileTutorial = a.belum_event = false;
-  a.setMoney(a.money + static_cast<int32_t>(a.cheatPlus));
+  a.setMoney(a.moneyWithCheat());
 
   if (a.mousing) {
     a.mousing->x = a.mousing->y = -50;

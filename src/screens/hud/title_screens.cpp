@@ -7,18 +7,10 @@
 #include "art/art_util.h"
 #include "art/title_art.h"
 #include "platform/stage.h"
-#include "platform/web.h"
 
 namespace pq {
 
 using namespace art;
-
-namespace links {
-std::string sponsorSite() { return setting("sponsor_site", "https://www.islandplay.example/"); }
-std::string studioSite() { return setting("studio_site", "https://www.quillmark.example/"); }
-std::string studioSocial() { return setting("studio_social", "https://social.quillmark.example/"); }
-std::string studioVideos() { return setting("studio_videos", "https://videos.quillmark.example/"); }
-}  // namespace links
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/links.h"
 #include "screens/hud/ui_kit.h"
 
 namespace pq {
@@ -158,13 +159,5 @@ class CreditsDialog : public ScreenClip {
  private:
   bool inGame_ = false;
 };
-
-// The addresses of the outside pages (settings).
-namespace links {
-std::string sponsorSite();
-std::string studioSite();
-std::string studioSocial();
-std::string studioVideos();
-}  // namespace links
 
 }  // namespace pq

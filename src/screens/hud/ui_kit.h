@@ -309,12 +309,25 @@ class WaitScreen : public PanelClip<WaitLayarApi> {
   std::shared_ptr<TextField> desc_;
 };
 
+// The shape of a volume slider: its track length, the knob's y (the groove
+// runs along it), and how wide the filled part is: the knob's x, or (the
+// bottom bar's form) the knob's x + 2, which is 0 only for a slider set up
+// at volume 0.
+struct SliderForm {
+  double W = 74;
+  double knobY = 0;
+  bool barFill = false;
+};
+inline constexpr SliderForm BAR_SLIDER{60, 4, true};
+
 // A volume slider (`music_volbar` / `sound_volbar`): the handle `dragger`
-// and the filled track `box`, W = 74 units long.
+// and the filled track `box`, W units long (74 in the options dialogs, 60
+// on the bottom bar).
 class VolumeSlider : public Sprite {
  public:
-  explicit VolumeSlider(const std::string& instanceName);
-  static constexpr double W = 74;
+  explicit VolumeSlider(const std::string& instanceName, SliderForm form = {});
+  const double W;
+  const SliderForm form;
   Application* main = nullptr;
   std::string jenis;  // "music" or "sound"
   double htg = 0;
@@ -327,8 +340,11 @@ class VolumeSlider : public Sprite {
   void settingDragBar();
   // Moves the handle to a fraction of the track (0..1) without applying.
   void setHandle(double fraction);
+  double fillWidth() const { return fillW_; }
 
  private:
+  void showFill(double w);
+  double fillW_ = 0;
   std::shared_ptr<Sprite> dragger_;
   std::shared_ptr<Shape> box_;
 };

@@ -417,16 +417,17 @@ void WaitScreen::hiding() { visible = false; }
 
 // ---- VolumeSlider ------------------------------------------------------------
 
-VolumeSlider::VolumeSlider(const std::string& instanceName) {
+VolumeSlider::VolumeSlider(const std::string& instanceName, SliderForm f) : W(f.W), form(f) {
   name = instanceName;
   // The groove.
   auto track = std::make_shared<Sprite>();
   track->name = "track";
-  auto groove = std::make_shared<Shape>([](Painter& p) {
-    p.roundRect(-4, -5, W + 8, 10, 5);
+  const double w = W, gy = form.knobY;
+  auto groove = std::make_shared<Shape>([w, gy](Painter& p) {
+    p.roundRect(-4, gy - 5, w + 8, 10, 5);
     p.fill(shade(FRAME, -0.25), 1, true);
     p.stroke(FRAME_EDGE, 1.2);
-    p.roundRect(-3, -4, W + 6, 3, 2);
+    p.roundRect(-3, gy - 4, w + 6, 3, 2);
     p.fill(SHADOW, 0.18);
   });
   groove->name = "groove";
@@ -465,17 +466,22 @@ void VolumeSlider::init(Application& m, const std::string& kind) {
   addedBar();
 }
 
+void VolumeSlider::showFill(double w) {
+  fillW_ = w;
+  const double gy = form.knobY;
+  box_->setDraw([w, gy](Painter& p) {
+    if (w <= 0) return;
+    p.roundRect(-3, gy - 3.5, w + 6, 7, 3.5);
+    p.fillLinear({0, gy - 3.5}, {0, gy + 3.5}, {{0, 0x9BE07A}, {1, GOOD}}, true);
+    p.stroke(shade(GOOD, -0.4), 1);
+  });
+}
+
 void VolumeSlider::setHandle(double fraction) {
   double x = std::clamp(fraction, 0.0, 1.0) * W;
   dragger_->x = x;
-  dragger_->y = 0;
-  double w = x;
-  box_->setDraw([w](Painter& p) {
-    if (w <= 0) return;
-    p.roundRect(-3, -3.5, w + 6, 7, 3.5);
-    p.fillLinear({0, -3.5}, {0, 3.5}, {{0, 0x9BE07A}, {1, GOOD}}, true);
-    p.stroke(shade(GOOD, -0.4), 1);
-  });
+  dragger_->y = form.knobY;
+  showFill(form.barFill ? (x > 0 ? x + 2 : 0) : x);
 }
 
 void VolumeSlider::addedBar() {
@@ -487,7 +493,9 @@ void VolumeSlider::addedBar() {
 
 void VolumeSlider::settingDragBar() {
   double x = std::clamp(dragger_->x, 0.0, W);
-  setHandle(x / W);
+  dragger_->x = x;
+  dragger_->y = form.knobY;
+  showFill(form.barFill ? x + 2 : x);
   htg = x / W;
   if (!main) return;
   if (htg > 0) main->isMuteAll = false;
