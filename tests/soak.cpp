@@ -2,7 +2,9 @@
 // random player actions and checks the resort's invariants after every
 // tick. Exits 0 when every invariant held, 1 at the first broken one, 2 on
 // bad options.
-//   palmquay_soak [--days N] [--seed S] [--quiet]
+//   palmquay_soak [--days N] [--seed S] [--report shown|hidden] [--quiet]
+// The daily report is hidden unless asked for: shown, its close saves the
+// day; hidden, the day's tick does.
 // With PQ_SOAK_KEEP=PREFIX in the environment, two saves that should agree
 // and do not are kept as PREFIX.first and PREFIX.second.
 #include <cerrno>
@@ -26,7 +28,7 @@ bool readNumber(const char* text, uint64_t max, uint64_t& out) {
 }
 
 int usage(const std::string& problem) {
-  std::fprintf(stderr, "palmquay_soak: %s\nusage: palmquay_soak [--days N (1..100000)] [--seed S] [--quiet]\n",
+  std::fprintf(stderr, "palmquay_soak: %s\nusage: palmquay_soak [--days N (1..100000)] [--seed S] [--report shown|hidden] [--quiet]\n",
                problem.c_str());
   return 2;
 }
@@ -35,7 +37,7 @@ int usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
   uint64_t days = 10, seed = 1;
-  bool quiet = false;
+  bool quiet = false, reportShown = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--days" || arg == "--seed") {
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
       if (!readNumber(argv[++i], max, into) || (arg == "--days" && into == 0))
         return usage(arg + " takes a whole number" + (arg == "--days" ? " from 1 to 100000" : "") + ", not \"" +
                      argv[i] + "\"");
+    } else if (arg == "--report") {
+      const std::string how = i + 1 < argc ? argv[++i] : "";
+      if (how != "shown" && how != "hidden") return usage("--report takes shown or hidden, not \"" + how + "\"");
+      reportShown = how == "shown";
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -58,7 +64,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
   pq::apptest::TempFolder folder;
-  pq::soak::Soak soak(folder.path(), seed);
+  pq::soak::Soak soak(folder.path(), seed, reportShown);
   soak.start();
   const bool ok = soak.play(static_cast<uint32_t>(days), [&](const std::string& line) {
     if (!quiet) std::printf("%s\n", line.c_str()), std::fflush(stdout);
@@ -67,8 +73,9 @@ int main(int argc, char** argv) {
     std::printf("SOAK FAILED: %s\n", soak.failure().c_str());
     return 1;
   }
-  std::printf("soak: %llu days clean (seed %llu): %s; most guests %zu, janitors %zu, piles %zu\n",
-              static_cast<unsigned long long>(days), static_cast<unsigned long long>(seed), soak.summary().c_str(),
+  std::printf("soak: %llu days clean (seed %llu, report %s): %s; most guests %zu, janitors %zu, piles %zu\n",
+              static_cast<unsigned long long>(days), static_cast<unsigned long long>(seed),
+              reportShown ? "shown" : "hidden", soak.summary().c_str(),
               soak.mostGuests, soak.mostJanitors, soak.mostPiles);
   std::printf("actions:");
   for (const auto& [what, n] : soak.done) std::printf(" %s %u;", what.c_str(), n);

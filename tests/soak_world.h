@@ -28,6 +28,7 @@
 #include "soak_panels.h"
 #include "soak_progress.h"
 #include "soak_saves.h"
+#include "soak_stuck.h"
 #include "visitor_fixture.h"
 
 namespace pq::soak {
@@ -58,7 +59,11 @@ inline const std::vector<Plot>& soakPlots() {
 
 class Soak {
  public:
-  Soak(const std::string& folder, uint64_t seed) : folder_(folder), seed_(seed), rng_(seed) {
+  // The day's end with the daily report shown (its close saves the day) or
+  // hidden (the day's tick saves it).
+  Soak(const std::string& folder, uint64_t seed, bool reportShown = false)
+      : folder_(folder), seed_(seed), rng_(seed) {
+    reportShown_ = reportShown;
     w_ = std::make_unique<guesttest::GuestWorld>(folder_);
     progress_.install(*w_->game.h);
   }
@@ -76,7 +81,7 @@ class Soak {
     lists_.entered(app());
     panels_.entered(app());
     dayStartMoney_ = app().money;
-    app().alwaysShowReport = false;
+    app().alwaysShowReport = reportShown_;
     // Crossings are paved once, as the placement allows.
     for (const auto& r : soakWalks())
       for (int x = r[0]; x <= r[2]; ++x)
@@ -348,7 +353,7 @@ class Soak {
     progress_.entered(app(), false);
     lists_.entered(app());
     panels_.entered(app());
-    app().alwaysShowReport = false;
+    app().alwaysShowReport = reportShown_;
     economy();
     watchTheDay();
     app().SettingSpeed(speed ? speed : 3, true);
@@ -395,6 +400,9 @@ class Soak {
       ledger_.money -= misc["StaffSalary"].num() + misc["JanitorSalary"].num();
       checkLedger();
       if (std::string s = progress_.dayEnded(app(), dayStartMoney_); !s.empty()) fail("at the day's end, " + s);
+    });
+    app().events.on(Eventku::END_SAVED, this, [this] {
+      if (std::string s = StuckWatch::savedGuests(app().gameRecord); !s.empty()) fail(s);
     });
     app().events.on(Eventku::AFTER_RECLOAD, this, [this] {
       dayStartMoney_ = app().money;
@@ -510,6 +518,7 @@ class Soak {
     }
     mostPiles = std::max(mostPiles, pileCount);
     if (std::string s = progress_.check(app()); !s.empty()) return fail(s);
+    if (std::string s = stuck_.check(app(), map()); !s.empty()) return fail(s);
     if (std::string s = checkTipsAndFollows(app()); !s.empty()) return fail(s);
     if (std::string s = lists_.check(app()); !s.empty()) return fail(s);
     if (std::string s = guide_.check(app()); !s.empty()) return fail(s);
@@ -535,6 +544,8 @@ class Soak {
   double ledgerGap_ = 0;
   double dayStartMoney_ = 0;
   ProgressWatch progress_;
+  StuckWatch stuck_;
+  bool reportShown_ = false;
   SoakLists lists_;
   GuideWatch guide_;
   SoakPanels panels_;

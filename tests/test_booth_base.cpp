@@ -205,18 +205,25 @@ TEST_F(BoothBase, AStandsGuestsWaitOnItsFourNeighbours) {
 TEST_F(BoothBase, TheFirstSaunasDrawTheirStartingPopularity) {
   Booth* s[3] = {&w.build("Sauna", 18, 14), &w.build("Sauna", 18, 18), &w.build("Sauna", 22, 14)};
   for (Booth* b : s) w.finish(*b);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_GE(s[i]->popularity, 0.15);
-    EXPECT_LE(s[i]->popularity, 0.25);
-    EXPECT_DOUBLE_EQ(s[i]->popularity * 100, std::round(s[i]->popularity * 100)) << "two decimals";
-  }
-  EXPECT_DOUBLE_EQ(s[2]->popularity, 0.15) << "the third: the lowest";
+  // Finished in the same frame, in the order the map steps them (its depth
+  // order): the list holds them in the order they finished.
   const Value& list = std::as_const(w.app().TempList_Pop)["Facility"]["Sauna"];
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[2]["ob"].linked(), s[2]);
-  EXPECT_EQ(list[2]["id"].num(), 3);
-  EXPECT_EQ(s[2]->boothSort, list[2]);
-  EXPECT_EQ(std::as_const(s[2]->REC)["boothSort"], list[2]);
+  Booth* inOrder[3] = {};
+  for (int i = 0; i < 3; ++i)
+    for (Booth* b : s)
+      if (list[i]["ob"].linked() == b) inOrder[i] = b;
+  ASSERT_TRUE(inOrder[0] && inOrder[1] && inOrder[2]);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GE(inOrder[i]->popularity, 0.15);
+    EXPECT_LE(inOrder[i]->popularity, 0.25);
+    EXPECT_DOUBLE_EQ(inOrder[i]->popularity * 100, std::round(inOrder[i]->popularity * 100)) << "two decimals";
+  }
+  Booth* third = inOrder[2];
+  EXPECT_DOUBLE_EQ(third->popularity, 0.15) << "the third: the lowest";
+  EXPECT_EQ(list[2]["id"].num(), third->id);
+  EXPECT_EQ(third->boothSort, list[2]);
+  EXPECT_EQ(std::as_const(third->REC)["boothSort"], list[2]);
 }
 
 }  // namespace

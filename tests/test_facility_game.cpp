@@ -72,9 +72,12 @@ TEST_F(FacilityGame, EveryFacilityAndStandServesGuestsOnTwoDays) {
       if (!b->opened || !b->visitor_antri.empty()) continue;
       if (sent.count(b)) {
         const Sent& s = sent[b];
-        const bool served = b->used > s.used, gone = !w->guestById(s.id);
+        const Visitor* g = w->guestById(s.id);
+        const bool served = b->used > s.used, gone = !g;
         if (!served && !gone && frames - s.frame < 1200) continue;
-        stalled += !served && !gone;
+        // A guest that changed its mind (left for the exit, or for another
+        // building) did not stall on the way.
+        stalled += !served && !gone && g->destinationName == b->name;
       }
       Visitor& v = w->guest(1 + kind++ % 16);
       v.money = v.visual_money = 5000;

@@ -1,5 +1,5 @@
 // Depth order: the keys of the main list, the lazy re-sort that happens once
-// before drawing, removals, the front list and the building floors.
+// a frame (never by drawing), removals, the front list and the building floors.
 #include "map_fixture.h"
 
 namespace pq::maptest {
@@ -59,7 +59,7 @@ TEST_F(MapDepth, ObjectsFurtherBackAreDrawnFirst) {
   EXPECT_EQ(e->bound3, 20);
 }
 
-TEST_F(MapDepth, MovesAreSortedOnceBeforeDrawing) {
+TEST_F(MapDepth, MovesAreSortedOnceWhenTheLayerStepsAndNeverByDrawing) {
   m->creatingPlant(22, 18, 1);
   FakeGuest* guest = guestAt({24, 20});
   m->flushDepth();
@@ -72,7 +72,13 @@ TEST_F(MapDepth, MovesAreSortedOnceBeforeDrawing) {
   }
   EXPECT_TRUE(m->depthPending());
   EXPECT_LT(indexOf(guest), indexOf(p));  // not restacked yet
+  // Drawing reads the order: the children step in the same order whether
+  // or not a frame was drawn.
   draw();
+  EXPECT_TRUE(m->depthPending());
+  EXPECT_LT(indexOf(guest), indexOf(p));
+  // The layer's step restacks before its children step.
+  m->objContainer->advanceFrame();
   EXPECT_FALSE(m->depthPending());
   EXPECT_GT(indexOf(guest), indexOf(p));
 }

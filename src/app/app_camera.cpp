@@ -43,6 +43,8 @@ constexpr double kAutoX = 200, kAutoY = 330;  // where a glide brings its object
 void Application::PressKey(int keyCode) {
   // Keys typed into a text field are the field's.
   if (Stage* s = frameStage(); s && s->focus()) return;
+  // So are keys pressed under a modal dialog: no tool changes, no pause lifts.
+  if (modalDialogOpen()) return;
   const std::string action = shortcutAction(keyCode);
   if (action == "MoveLeft") {
     if (IsTabClosed()) isLeft = true;

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/live_objects.h"
 #include "pack/eventku.h"
+#include "pack/map/map_container.h"
 #include "platform/stage.h"
 
 namespace pq {
@@ -11,13 +12,16 @@ namespace pq {
 namespace {
 
 // The part both frame loops share: the notices, then the camera (its
-// automatic glide, or the player's panning unless the player paused).
+// automatic glide, or the player's panning unless the player paused), and
+// last the re-sort the frame's moves asked for, so the frame is drawn in
+// depth order (drawing itself never sorts).
 void notifyAndScroll(Application& a) {
   a.notificationFunction();
   if (a.autoGeser)
     a.MoveAuto();
   else if (a.autoPaused || !a.onPaused)
     a.MoveWithPress();
+  if (MapContainer* m = mapOf(a)) m->flushDepth();
 }
 
 }  // namespace
@@ -49,7 +53,8 @@ void Application::tambahEvent(bool) {
 
 void Application::MainLoop() {
   if (!onPaused) {
-    if (!animeDay && endTutorial) TimerFunction();
+    // The clock waits while an ended day waits for its roll-over.
+    if (!animeDay && endTutorial && !onEndDay) TimerFunction();
   } else if (lemparPath && !DB_object2->isVisible() && (!propertyD->isVisible() || tempObject->sub == "JanitorRoom")) {
     if (MapSprite) MapSprite->updateFindingPath2();
   }
@@ -86,7 +91,8 @@ void Application::DoSomethingAfterTick() {
       mobilFunction(false);
     }
   }
-  if (day < HitungHari() && day >= 1) {
+  // A day ends once: a report still open over it holds the next end back.
+  if (day < HitungHari() && day >= 1 && !onEndDay) {
     reportEndDay();
     onEndDay = true;
     if (alwaysShowReport)

@@ -36,6 +36,16 @@ void Application::RemoveAutoPaused_in() {
   SettingPauseD(false);
 }
 
+bool Application::modalDialogOpen() const {
+  const PanelApi* const dialogs[] = {statD.get(),   moneyD.get(),   dialog_extra.get(),
+                                     expandD.get(), uplevelD.get(), warningDestroy.get()};
+  for (const PanelApi* d : dialogs)
+    if (d && d->isVisible()) return true;
+  for (const char* n : {"menuD", "warningExitD", "optionD", "creditD"})
+    if (const DisplayObject* d = getChildByName(n); d && d->visible) return true;
+  return false;
+}
+
 void Application::warningDestroy_active(bool open) {
   if (open) {
     warningDestroy->selecting(focusing);

@@ -130,13 +130,14 @@ void Application::clickDB_object(bool destroyMode, bool fromList) {
 
 namespace {
 
-// The common steps of opening: the arrow tool, the auto-pause, the panel,
-// then no hover focus.
+// The common steps of opening: the arrow tool, the panel, the auto-pause
+// once it is open (a click that opens nothing pauses nothing), then no hover
+// focus.
 template <class Fill>
-void openPanel(Application& a, Fill&& fill) {
+void openPanel(Application& a, const DetailPanelApi& panel, Fill&& fill) {
   a.navigator2->_selectOnDefault();
-  a.CallAutoPaused();
   fill();
+  if (panel.isVisible()) a.CallAutoPaused();
   a.onFocus(nullptr, false);
 }
 
@@ -144,7 +145,7 @@ void openPanel(Application& a, Fill&& fill) {
 
 void Application::DB_object0_active(bool open, MapObject* object) {
   if (open) {
-    openPanel(*this, [&] { DB_object0->selecting(object); });
+    openPanel(*this, *DB_object0, [&] { DB_object0->selecting(object); });
   } else {
     RemoveAutoPaused_in();
     DB_object0->closing();
@@ -158,7 +159,7 @@ void Application::DB_object1_active(bool open, MapObject* building) {
     DB_object1->double_ = false;
     return;
   }
-  openPanel(*this, [&] { DB_object1->selecting(building); });
+  openPanel(*this, *DB_object1, [&] { DB_object1->selecting(building); });
   auto* b = dynamic_cast<MapBooth*>(building);
   MapObject* customer = b ? b->customer : nullptr;
   if (!customer) {
@@ -174,7 +175,7 @@ void Application::DB_object1_active(bool open, MapObject* building) {
 
 void Application::DB_object2_active(bool open) {
   if (open) {
-    openPanel(*this, [&] {
+    openPanel(*this, *DB_object2, [&] {
       if (auto* t = dynamic_cast<Tile*>(focusing)) t->checkIfCanDestroy();
       DB_object2->selecting(focusing);
     });
@@ -186,7 +187,7 @@ void Application::DB_object2_active(bool open) {
 
 void Application::DB_object3_active(bool open) {
   if (open) {
-    openPanel(*this, [&] { DB_object3->selecting(focusing); });
+    openPanel(*this, *DB_object3, [&] { DB_object3->selecting(focusing); });
   } else {
     RemoveAutoPaused_in();
     DB_object3->closing();
@@ -195,7 +196,7 @@ void Application::DB_object3_active(bool open) {
 
 void Application::DB_object4_active(bool open, MapObject* guest, bool docked) {
   if (open) {
-    openPanel(*this, [&] { DB_object4->selecting(guest, docked); });
+    openPanel(*this, *DB_object4, [&] { DB_object4->selecting(guest, docked); });
   } else {
     if (!DB_object1->double_) RemoveAutoPaused_in();
     DB_object4->closing();
@@ -205,7 +206,7 @@ void Application::DB_object4_active(bool open, MapObject* guest, bool docked) {
 
 void Application::DB_object5_active(bool open, MapObject* room) {
   if (open) {
-    openPanel(*this, [&] { DB_object5->selecting(room); });
+    openPanel(*this, *DB_object5, [&] { DB_object5->selecting(room); });
   } else {
     RemoveAutoPaused_in();
     DB_object5->closing();
@@ -215,7 +216,7 @@ void Application::DB_object5_active(bool open, MapObject* room) {
 void Application::DB_object6_active(bool open, MapObject* stand) {
   if (open) {
     MapObject* ob = stand ? stand : focusing;
-    openPanel(*this, [&] { DB_object6->selecting(ob); });
+    openPanel(*this, *DB_object6, [&] { DB_object6->selecting(ob); });
   } else {
     RemoveAutoPaused_in();
     DB_object6->closing();

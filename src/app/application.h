@@ -368,6 +368,10 @@ class Application : public Clip {
   void RemoveAutoPaused_in();
   void SettingPauseD(bool paused = false);
   bool tidakPaused() const { return !onPaused && !autoPaused && !pausedAnimation; }
+  // A modal dialog is open (the report, the money notice, the shop, the
+  // expansion dialog, the star notice, the destroy confirmation, the in-game
+  // menu and its dialogs): it takes the keyboard.
+  bool modalDialogOpen() const;
   void warningDestroy_active(bool open = true);
   void Close_warningDestroy();
   void CloseAll_DB_objects();

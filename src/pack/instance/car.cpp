@@ -53,6 +53,12 @@ std::string Mobil::frameLabel(const std::string& kind, int direction, int colour
   return l;
 }
 
+std::string Mobil::labelOf(const std::string& kind, int direction, int colour, bool special) {
+  // The special guests' car and coach come in one colour.
+  if (special) return kind + "_arah" + std::to_string(direction) + "_vip";
+  return frameLabel(kind, direction, colour);
+}
+
 Mobil::Mobil() : Clip(kindOrEmpty(mapArt().mobilClip)) {
   mouseEnabled = false;
   mouseChildren = false;
@@ -187,7 +193,7 @@ void Mobil::creating(MapContainer& m, const std::string& kind, bool fromRecord, 
   }
   if (jenis == "Bus" && colorb != 1 && colorb != 2) colorb = 1;
   if (jenis == "Box") colorb = 0;
-  gotoAndStop(frameLabel(jenis, arah, colorb) + (specialVisitor ? "_vip" : ""));
+  gotoAndStop(labelOf(jenis, arah, colorb, specialVisitor));
   show();
 
   // 4. On the object layer, in the depth list.

@@ -34,6 +34,8 @@ class Mobil : public Clip, public MapCar {
   static uint32_t passengerCap(const std::string& kind, double popularity);
   // The frame label of a kind, direction and (bus) colour.
   static std::string frameLabel(const std::string& kind, int direction, int colour);
+  // The label of the vehicle's look: a special guest's is its own.
+  static std::string labelOf(const std::string& kind, int direction, int colour, bool special);
   static constexpr double ACCELERATION = 0.5;
   static constexpr Point STOP{5, 19};
 

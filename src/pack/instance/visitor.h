@@ -303,7 +303,17 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   void ifMasihInginCariRoom();
   void IfPengenKeRoom();
   void removeMovingFunction();
+  // Bound for check-in while its room kind has no free room: after a short
+  // wait it gives the check-in up, its bound count and held room released
+  // (true on the tick it does).
+  bool giveUpCheckInWithoutRoom();
+  static constexpr uint32_t kNoRoomWait = 12;
   void destroy(bool = false, bool = false) override;
+  // It has reached its exit and goes at its next tick.
+  bool finished() const { return garbage && movingOut; }
+  // A guest that leaves: its special guest's entry and its record in
+  // `visitors` settled (once), so no save keeps it.
+  void settleDeparture();
   // The target of a building, the lobby or an exit by its name (null when
   // the map has no such object).
   GuestTarget targetNamed(const std::string& name) const;
@@ -423,6 +433,8 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   bool moveAttached_ = false;
   int pose_ = -1;  // the body's pose shown (see gerakArah)
   bool listening_ = false;
+  bool departureSettled_ = false;
+  uint32_t noRoomWait_ = 0;  // ticks bound for check-in with no free room of its kind
   int cellX_ = -1, cellY_ = -1;  // vtile as whole numbers
 };
 

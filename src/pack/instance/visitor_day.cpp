@@ -246,6 +246,21 @@ void Visitor::causeOfDestroyBooth() {
   destinationGakJadi();
 }
 
+bool Visitor::giveUpCheckInWithoutRoom() {
+  if (dest_category != "Lobby" || !checkIn || bookedRoom || lobby_cek || roomCategoryAda(room_category)) {
+    noRoomWait_ = 0;
+    return false;
+  }
+  if (++noRoomWait_ < kNoRoomWait) return false;
+  noRoomWait_ = 0;
+  heldRoomChange(room_category, -1);
+  destinationGakJadi();  // leaves the lobby's bound count while still bound there
+  removeLobbyData();
+  canBookedRoom = false;
+  room_category.clear();
+  return true;
+}
+
 void Visitor::ifMasihInginCariRoom() {
   if (!main) return;
   const double since = main->hour - jamCheckIn_lobby;
@@ -308,6 +323,7 @@ void Visitor::activities() {
   if (enterResort) return;
   realtimeJamMalam_Tidur_RoomStay();
   if (antriAtLobbyIn || antriAtLobbyOut || lobby_checkOut) return;
+  if (giveUpCheckInWithoutRoom()) return;
   if (antriAtBooth) {
     boostMood("antriStand");
   } else if (antriAtBoothStand) {
@@ -482,11 +498,10 @@ void Visitor::removeMovingFunction() {
   moveAttached_ = false;
 }
 
-void Visitor::destroy(bool, bool) {
-  auto self = std::static_pointer_cast<Visitor>(shared_from_this());
-  leaveQueue(true);
-  removeListeners();
-  if (special && SPEC_DATA.isRecord() && main) {
+void Visitor::settleDeparture() {
+  if (departureSettled_ || !main) return;
+  departureSettled_ = true;
+  if (special && SPEC_DATA.isRecord()) {
     SPEC_DATA.set("ada", false);
     SPEC_DATA.set("pernah", true);
     SPEC_DATA.set("last_visit", main->day);
@@ -498,14 +513,19 @@ void Visitor::destroy(bool, bool) {
       SPEC_DATA.set("last_mood", maxMood / 2);
     }
   }
-  if (main) {
-    Value list = std::as_const(main->game)["visitors"];
-    for (size_t i = 0; list.isList() && i < list.size(); ++i)
-      if (std::as_const(list)[static_cast<int>(i)] == REC) {
-        list.removeAt(static_cast<int>(i));
-        break;
-      }
-  }
+  Value list = std::as_const(main->game)["visitors"];
+  for (size_t i = 0; list.isList() && i < list.size(); ++i)
+    if (std::as_const(list)[static_cast<int>(i)] == REC) {
+      list.removeAt(static_cast<int>(i));
+      break;
+    }
+}
+
+void Visitor::destroy(bool, bool) {
+  auto self = std::static_pointer_cast<Visitor>(shared_from_this());
+  leaveQueue(true);
+  removeListeners();
+  settleDeparture();
   if (main && main->focusing == this) main->focusing = nullptr;
   if (parent_)
     parent_->destroyITabs(*this, true, false, false);

@@ -225,6 +225,12 @@ void Visitor::new_record() {
 
 void Visitor::autoSaved() {
   if (!REC.isRecord()) return;
+  // A guest at its exit goes at its next tick: the save that comes first
+  // leaves it out.
+  if (finished()) {
+    settleDeparture();
+    return;
+  }
   const Value& r = REC;
   for (const Key& k : recordKeys())
     if (k.refresh == Refresh::Save && r.has(k.key)) REC.set(k.key, fieldValue(*this, k.field));
@@ -270,6 +276,12 @@ void Visitor::initRecVarsCreated(bool skip) {
   single = kindSingle;
   setMood(mood);
   name = "visitor_" + std::to_string(id);
+  // Saved on its exit cell with its walk over: it goes at its first tick.
+  if (movingOut && adaDiTujuan && !punyaTujuan && dest_category.empty() && destinationName.empty()) {
+    trace(name + ": saved at its exit with its walk over; it leaves");
+    garbage = true;
+    removeMovingFunction();
+  }
   // A held room count names a room kind or nothing.
   if (!room_category.empty() && room_category != "Cottage" && room_category != "Lodge") {
     trace(name + ": held room kind \"" + room_category + "\" is not a room kind; it holds none");

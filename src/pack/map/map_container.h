@@ -93,10 +93,13 @@ struct FloorEntry {
 
 // The object layer: restacks itself, when its depth order is stale, right
 // before it is drawn.
+// The object layer. A pending re-sort is done when the layer steps, before
+// its children step, so the order they move in never depends on whether a
+// frame was drawn; drawing only reads the order.
 class DepthLayer : public Sprite {
  public:
   MapContainer* owner = nullptr;
-  Content content() const override;
+  void advanceFrame() override;
 };
 
 // Named constructors of the kinds other subsystems build: building kind

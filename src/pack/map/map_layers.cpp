@@ -48,11 +48,9 @@ AreaCell* MapModel::areaAt(int x, int y) {
 
 // ---- DepthLayer --------------------------------------------------------------
 
-Content DepthLayer::content() const {
-  // The renderer asks for a layer's own content before it draws the
-  // children: the one moment a pending re-sort must be done by.
+void DepthLayer::advanceFrame() {
   if (owner) owner->flushDepth();
-  return {};
+  Sprite::advanceFrame();
 }
 
 // ---- MapContainer --------------------------------------------------------------

@@ -200,7 +200,8 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   void Boothing();
   void endDayRecord();
   void reloadDayRecord();
-  // After the guests are restored: drops the queue places nobody came back to.
+  // After the guests are restored: drops the queue places nobody came back
+  // to; a facility booked for a guest that did not come back is free again.
   virtual void dropUnclaimedQueue();
   // Queue places, the kept ones included.
   bool queueEmpty() const { return visitor_antri.empty(); }
@@ -249,6 +250,9 @@ class Booth : public Sprite, public MapBooth, public LiveBooth {
   void pushAntrian(MapGuest* guest);
   // Takes the guest out of the queue (nothing when it is not there).
   void popAntrian(MapGuest* guest);
+  // A finished facility can be demolished when it has no booking and
+  // nobody waits: `canDestroy` follows its queue.
+  void followQueue();
   // Admission of a facility's queued guest, or of a room's guest.
   void entering0(MapGuest* guest);
   // The customer stands on its spot: the service (or the stay) begins.

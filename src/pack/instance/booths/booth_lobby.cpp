@@ -167,6 +167,7 @@ void Lobby::dropUnclaimedQueue() {
              true);
   }
   seatLine(queue.out, posisiAntrian.out, posisiAntrian.out_isi, true);
+  recountBoundGuests();
 }
 
 void Lobby::acceptPurchaseUniform() {

@@ -254,4 +254,33 @@ void Lobby::forgetGuest(MapGuest* guest) {
   }
 }
 
+Lobby::Bound Lobby::boundGuests() const {
+  Bound b;
+  if (!main) return b;
+  for (const Value& r : std::as_const(main->game)["visitors"]) {
+    Visitor* v = r["ob"].as<Visitor>();
+    if (!v || v->dest_category != "Lobby") continue;
+    if (v->checkIn)
+      ++b.in;
+    else if (v->checkOut)
+      ++b.out;
+    else
+      continue;
+    if (v->dilayani && checkDilayani(v)) (v->checkIn ? b.servingIn : b.servingOut) = true;
+  }
+  return b;
+}
+
+void Lobby::recountBoundGuests() {
+  const Bound b = boundGuests();
+  const auto mostIn = static_cast<int32_t>(maxQueue_in), mostOut = static_cast<int32_t>(maxQueue_out);
+  queue_in = std::min(b.in, mostIn);
+  full_queue_in = b.in >= mostIn;
+  queue_out = std::min(b.out, mostOut);
+  full_queue_out = b.out >= mostOut;
+  // Steps of a service nobody is at the desk for are not kept.
+  if (!b.servingIn) counter1 = 0;
+  if (!b.servingOut) counter2 = 0;
+}
+
 }  // namespace pq

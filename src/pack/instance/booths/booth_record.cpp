@@ -242,10 +242,13 @@ void Booth::checkOverRecord(MapGuest* guest, int32_t guestId) {
 }
 
 void Booth::dropUnclaimedQueue() {
-  auto gone = std::remove(visitor_antri.begin(), visitor_antri.end(), nullptr);
-  if (gone == visitor_antri.end()) return;
-  visitor_antri.erase(gone, visitor_antri.end());
-  if (builded) canDestroy = !booked && visitor_antri.empty();
+  visitor_antri.erase(std::remove(visitor_antri.begin(), visitor_antri.end(), nullptr), visitor_antri.end());
+  if (akuFacility && booked && !customer) {
+    trace(name + ": booked for a guest that is gone; it is free again");
+    booked = canceled = false;
+    wallOnEnter(false);
+  }
+  followQueue();
 }
 
 // ---- Save ----------------------------------------------------------------------

@@ -59,11 +59,17 @@ void Booth::pushAntrian(MapGuest* guest) {
   if (std::find(visitor_antri.begin(), visitor_antri.end(), guest) != visitor_antri.end()) return;
   visitor_antri.push_back(guest);
   boostMoodVisitor("antri", guest);
+  followQueue();
 }
 
 void Booth::popAntrian(MapGuest* guest) {
   auto it = std::find(visitor_antri.begin(), visitor_antri.end(), guest);
   if (it != visitor_antri.end()) visitor_antri.erase(it);
+  followQueue();
+}
+
+void Booth::followQueue() {
+  if (akuFacility && builded) canDestroy = !booked && visitor_antri.empty();
 }
 
 void Booth::callAwayQueue(MapGuest* served) {
@@ -216,6 +222,7 @@ void Booth::out(MapGuest* guest) {
   customer = nullptr;
   booked = false;
   canDestroy = true;
+  followQueue();  // the next guest may be waiting already
   boothStandby();
   wallOnEnter(false);
   if (opened)
