@@ -2,7 +2,7 @@
 // random player actions and checks the resort's invariants after every
 // tick. Exits 0 when every invariant held, 1 at the first broken one, 2 on
 // bad options.
-//   palmquay_soak [--days N] [--seed S] [--report shown|hidden] [--quiet]
+//   palmquay_soak [--days N] [--seed S] [--report shown|hidden] [--overstays fail|ignore] [--quiet]
 // The daily report is hidden unless asked for: shown, its close saves the
 // day; hidden, the day's tick does.
 // With PQ_SOAK_KEEP=PREFIX in the environment, two saves that should agree
@@ -28,7 +28,7 @@ bool readNumber(const char* text, uint64_t max, uint64_t& out) {
 }
 
 int usage(const std::string& problem) {
-  std::fprintf(stderr, "palmquay_soak: %s\nusage: palmquay_soak [--days N (1..100000)] [--seed S] [--report shown|hidden] [--quiet]\n",
+  std::fprintf(stderr, "palmquay_soak: %s\nusage: palmquay_soak [--days N (1..100000)] [--seed S] [--report shown|hidden] [--overstays fail|ignore] [--quiet]\n",
                problem.c_str());
   return 2;
 }
@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
       const std::string how = i + 1 < argc ? argv[++i] : "";
       if (how != "shown" && how != "hidden") return usage("--report takes shown or hidden, not \"" + how + "\"");
       reportShown = how == "shown";
+    } else if (arg == "--overstays") {
+      const std::string how = i + 1 < argc ? argv[++i] : "";
+      if (how != "fail" && how != "ignore") return usage("--overstays takes fail or ignore, not \"" + how + "\"");
+      pq::soak::StuckWatch::failOverstays = how == "fail";
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {

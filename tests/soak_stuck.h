@@ -23,6 +23,10 @@ class StuckWatch {
   // Days a guest may stay on the map beyond the nights of its room: the day
   // it came and the one it checks out on.
   static constexpr uint32_t kSpareDays = 2;
+  // Off (--overstays ignore), a guest over its stay is not a failure: some
+  // guests still miss their way home (a stroll past the hour to go, a path
+  // cut by an expansion, a check-out called at the room's door).
+  static inline bool failOverstays = true;
 
   // What broke, or "".
   std::string check(Application& a, MapContainer& m) {
@@ -34,7 +38,7 @@ class StuckWatch {
       live.insert(static_cast<const MapObject*>(v));
       const uint32_t first = firstSeen_.count(v->id) ? firstSeen_[v->id] : a.day;
       seen[v->id] = first;
-      if (a.day > first + v->room_stay + kSpareDays)
+      if (a.day > first + v->room_stay + kSpareDays && failOverstays)
         return "guest " + std::to_string(v->id) + " has been on the map since day " + std::to_string(first) +
                " with a stay of " + std::to_string(v->room_stay) + " nights (" + describe(*v) + ")";
     }

@@ -83,6 +83,7 @@ TEST(RenderQuality, TheGamesOptionReachesTheRendererAndRedrawsTheFrameCaches) {
   RunOptions o;
   o.headless = true;
   auto app = makeGame(o);
+  app->waitForCaches();
   ASSERT_FALSE(app->RenderTile.empty());
   const BitmapData* before = app->RenderTile[0].get();
   EXPECT_TRUE(chooseQuality(*app, "low"));

@@ -264,7 +264,10 @@ void GameSound::SettingQuality() {
   if (renderQuality) renderQuality(q);
   // The frame caches are drawn again at the new quality (the other art is
   // redrawn as it is next shown).
-  if (Application::cacheBuilder) Application::cacheBuilder(app_);
+  if (Application::cacheBuilder) {
+    Application::cacheBuilder(app_);
+    app_.waitForCaches();
+  }
 }
 
 const std::vector<std::pair<std::string, std::string>>& soundBookTable() {

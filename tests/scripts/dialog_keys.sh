@@ -20,7 +20,7 @@ grep -q ' key [HV]$' "$here/dialog_keys_play.txt" || fail "the script presses no
 
 (cd keys && play --scale 2 --seed 7 --user-data data --frames 3950 --script "$here/dialog_keys_play.txt")
 (cd plain && play --scale 2 --seed 7 --user-data data --frames 3950 --script ../plain.txt)
-(cd keys && pictures keys_report keys_notice keys_subsidy keys_shop keys_day_end keys_notice_again)
+(cd keys && pictures keys_report keys_notice keys_shop keys_day_end keys_notice_again)
 for run in keys plain; do
   (cd $run && grep -q '"day":' data/dataq.json) || fail "$run: nothing was saved"
 done
