@@ -238,9 +238,13 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
   if (mergeAlpha && &src != this) {
     // Pixman's source-over on premultiplied pixels rounds as over() does,
-    // many pixels at a time.
-    pixman_image_composite32(PIXMAN_OP_OVER, static_cast<pixman_image_t*>(src.pixmanImage()), nullptr,
-                             static_cast<pixman_image_t*>(pixmanImage()), sx0, sy0, 0, 0, dx0, dy0, w, h);
+    // many pixels at a time. The source gets an image of its own for this
+    // copy: frame caches are read by several threads at once.
+    pixman_image_t* from = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.pw_, src.ph_,
+                                                    const_cast<uint32_t*>(src.px_.get()), src.stride());
+    pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, static_cast<pixman_image_t*>(pixmanImage()), sx0, sy0,
+                             0, 0, dx0, dy0, w, h);
+    pixman_image_unref(from);
     if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
     markDirty({double(dx0), double(dy0), double(w), double(h)});
     return;
