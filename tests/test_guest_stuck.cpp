@@ -146,6 +146,30 @@ TEST_F(StuckGuests, AGuestSavedSteppingOutOfItsRoomIsLoadedWalkingOutInSight) {
   EXPECT_EQ(again->customer, back) << "the room stays the guest's";
 }
 
+// A guest whose own room the player cut off, asleep and later checking
+// out: with no way to the room it wanders a little and gives the walk up,
+// and checking out it heads for the lobby instead of standing for ever
+// where the way ended.
+TEST_F(StuckGuests, AGuestCutOffFromItsRoomGivesTheWalkUpAndGoesToCheckOut) {
+  auto& room = dynamic_cast<GuestRoom&>(w->build("Cottage", 18, 15));
+  Visitor& v = guestAt(2, 16, 22);
+  room.entering0(&v);  // its room, as after its first entry
+  room.entering();
+  room.out(nullptr);
+  GuestWorld::placeIdle(v, 16, 22);
+  v.adaDiTujuan = v.istirahat = false;
+  v.visible = true;
+  for (int y = 17; y <= 19; ++y) m->map.tile(16, y)->destroy();
+  w->paths();
+
+  v.bubu = true;
+  ASSERT_TRUE(w->until([&] { return v.destinationName == room.name; }, 200));
+  w->until([] { return false; }, 300);
+  v.goCheckOut();
+  EXPECT_TRUE(w->until([&] { return v.dest_category == "Lobby"; }, 3000))
+      << "still heading for " << v.destinationName << " from " << v.vtile.x << "," << v.vtile.y;
+}
+
 // No cottage or lodge is free (none built, the last one demolished or given
 // to another guest): the guest bound for check-in waits a few ticks, then
 // gives the check-in up and its counts go.
