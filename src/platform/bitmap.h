@@ -2,11 +2,13 @@
 // times scale = pixels). Operations take stage units.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/geom.h"
@@ -88,6 +90,28 @@ class BitmapData {
 
   bool savePng(const std::string& path) const;
 
+  // Kept drawing, for a change of pixel scale. A bitmap that keeps its
+  // steps (keepSteps(), on a bitmap not yet drawn on) records every step
+  // given to draw() and can be drawn again from them at another scale,
+  // sharp (redrawAt). A fillRect of the whole bitmap forgets the steps
+  // before it. Any other write makes the bitmap unable to replay: redrawAt
+  // then resamples its pixels instead. Main thread only.
+  using Step = std::function<void(BitmapData&)>;
+  void keepSteps();
+  bool keepsSteps() const { return kept_ != nullptr; }
+  bool replayable() const { return kept_ && kept_->replayable; }
+  size_t keptSteps() const { return kept_ ? kept_->steps.size() : 0; }
+  void draw(Step step);  // runs the step now (and keeps it)
+  void redrawAt(double scale);
+  // Every live bitmap that keeps its steps, drawn again at the scale (see
+  // KeptRedraw for the same on worker threads).
+  static void redrawKept(double scale);
+  static std::vector<BitmapData*> keptBitmaps();
+  // Takes the pixels of a bitmap of the same size in units (at any scale),
+  // as if they had been drawn here; `from` is left blank. False when the
+  // sizes differ.
+  bool takePixels(BitmapData& from);
+
   // Platform use: a cairo surface and a pixman image over the pixels
   // (opaque here).
   void* surface() const;
@@ -104,8 +128,23 @@ class BitmapData {
   // copy of its own (own()).
   std::shared_ptr<uint32_t[]> px_;
   void own() {
+    if (kept_ && !kept_->inStep) kept_->replayable = false;
     if (px_.use_count() > 1) unshare();
   }
+  struct Kept {
+    uint32_t fill;
+    std::vector<Step> steps;
+    uint64_t clears = 0;  // whole fillRects, each forgetting the steps before it
+    bool replayable = true;
+    bool inStep = false;
+  };
+  friend class KeptRedraw;
+  void fillKept();
+  std::unique_ptr<Kept> kept_;
+  void allocate(uint32_t fillArgb);
+  void runStep(const Step& step);
+  static void keepNoMore(BitmapData* b);
+  static uint64_t newId();
   void unshare();
   void dropViews();
   Rect dirty_;
@@ -128,6 +167,39 @@ class BitmapData {
 };
 
 using BitmapPtr = std::shared_ptr<BitmapData>;
+
+// Every bitmap that keeps its steps, drawn again at a scale on worker
+// threads into pixels of its own while the live bitmaps go on being shown
+// and drawn on (the steps' sources must not change meanwhile). apply(),
+// between two frames, gives each live bitmap its new pixels, then draws the
+// steps it took since; a bitmap made or cleared since, or one that cannot
+// replay, is drawn again there and then. The destructor stops the workers.
+class KeptRedraw {
+ public:
+  explicit KeptRedraw(double scale, int workers = 0);
+  ~KeptRedraw();
+  KeptRedraw(const KeptRedraw&) = delete;
+  KeptRedraw& operator=(const KeptRedraw&) = delete;
+  bool ready() const { return done_.load() >= static_cast<int>(jobs_.size()); }
+  void apply();
+
+ private:
+  struct Job {
+    BitmapData* live;
+    uint64_t id, clears;
+    size_t steps;
+    int w, h;
+    uint32_t fill;  // premultiplied
+    std::vector<BitmapData::Step> copy;
+    std::unique_ptr<BitmapData> fresh;
+  };
+  void work();
+  double scale_;
+  std::vector<Job> jobs_;
+  std::atomic<int> next_{0}, done_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> workers_;
+};
 inline BitmapPtr makeBitmap(int w, int h, uint32_t fillArgb = 0) { return std::make_shared<BitmapData>(w, h, fillArgb); }
 
 }  // namespace pq
