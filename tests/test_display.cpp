@@ -59,6 +59,27 @@ TEST(DisplayTree, ChildListOperations) {
   EXPECT_EQ(root->numChildren(), 0);
 }
 
+// The depth sort's one-pass restack: listed children first in list order
+// (a repeat, a stranger and a null are passed over), the rest behind them in
+// their own order; a second reorder starts afresh.
+TEST(DisplayTree, ReorderPutsTheListedChildrenFirst) {
+  auto root = makeSprite("root");
+  auto stranger = makeSprite("x");
+  std::vector<DisplayPtr> kids;
+  for (const char* n : {"a", "b", "c", "d", "e"}) {
+    kids.push_back(makeSprite(n));
+    root->addChild(kids.back());
+  }
+  auto at = [&](char n) { return kids[static_cast<size_t>(n - 'a')].get(); };
+  root->reorderChildren({at('d'), stranger.get(), at('b'), nullptr, at('d'), at('e')});
+  EXPECT_EQ(childNames(*root), "dbeac");
+  EXPECT_EQ(at('a')->parent(), root.get());
+  root->reorderChildren({at('c'), at('a')});
+  EXPECT_EQ(childNames(*root), "cadbe");
+  root->reorderChildren({});
+  EXPECT_EQ(childNames(*root), "cadbe");
+}
+
 TEST(DisplayTree, ContainsAndCycles) {
   auto root = makeSprite("root");
   auto mid = makeSprite("mid");

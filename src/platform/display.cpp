@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/bitmap.h"
 #include "platform/stage.h"
@@ -152,14 +151,22 @@ void DisplayObject::setChildIndex(DisplayObject* child, int index) {
 }
 
 void DisplayObject::reorderChildren(const std::vector<DisplayObject*>& first) {
-  std::unordered_set<const DisplayObject*> listed;
-  listed.reserve(first.size());
-  std::vector<DisplayPtr> order;
-  order.reserve(children_.size());
+  // Each listed child is given its place (its first listing counts), then
+  // the children move to their places or, unlisted, behind them.
+  int listed = 0;
   for (DisplayObject* d : first)
-    if (d && d->parent_ == this && listed.insert(d).second) order.push_back(d->shared_from_this());
-  for (auto& c : children_)
-    if (!listed.count(c.get())) order.push_back(c);
+    if (d && d->parent_ == this && d->orderSlot_ < 0) d->orderSlot_ = listed++;
+  std::vector<DisplayPtr> order(static_cast<size_t>(listed));
+  order.reserve(children_.size());
+  for (auto& c : children_) {
+    const int slot = c->orderSlot_;
+    if (slot < 0) {
+      order.push_back(std::move(c));
+    } else {
+      c->orderSlot_ = -1;
+      order[static_cast<size_t>(slot)] = std::move(c);
+    }
+  }
   children_.swap(order);
 }
 

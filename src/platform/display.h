@@ -158,6 +158,7 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   void notifyStage(bool added);
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
+  int orderSlot_ = -1;  // its place in a reorderChildren under way
   struct Listener {
     int id;
     MouseEventType type;

@@ -131,10 +131,20 @@ void Stage::step() {
 void Stage::advanceTree(DisplayObject* o) {
   o->advanceFrame();
   // Scripts may remove or destroy siblings: walk a snapshot and skip the
-  // ones taken off meanwhile.
-  std::vector<DisplayPtr> kids = o->children();
-  for (auto& c : kids)
-    if (c->parent() == o) advanceTree(c.get());
+  // ones taken off meanwhile. The snapshots of the whole walk share one
+  // stack, each dropped when its children are done.
+  const size_t base = walk_.size();
+  struct Drop {
+    std::vector<DisplayPtr>& walk;
+    size_t base;
+    ~Drop() { walk.resize(base); }
+  } drop{walk_, base};
+  walk_.insert(walk_.end(), o->children().begin(), o->children().end());
+  const size_t end = walk_.size();
+  for (size_t i = base; i < end; ++i) {
+    DisplayObject* c = walk_[i].get();
+    if (c->parent() == o) advanceTree(c);
+  }
 }
 
 void Stage::addFrameHandler(const void* owner, std::function<void()> fn) {

@@ -33,6 +33,8 @@ class Balon_272 : public Clip {
   void setBalon(const std::string& kind, int32_t threshold = 0, bool always = false, bool special = false);
   // Once per movement step of the agent, with the row of its cell.
   void animation(double row);
+  // Hidden with no time left to count: animation would change nothing.
+  bool idle() const { return !visible && _timer == 0 && _timer2 == 0 && (_show || _always); }
   void showingPop();
   void forceToClose();
   void hiding();

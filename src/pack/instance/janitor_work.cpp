@@ -108,7 +108,7 @@ void Janitor::movingFunction() {
   const uint32_t steps = main->speed_effect;
   for (uint32_t i = 0; i < steps && !garbage && REC.isRecord(); ++i) {
     movingActivities();
-    if (balon) balon->animation(vtile.x);
+    if (balon && !balon->idle()) balon->animation(vtile.x);
   }
   if (!garbage) gerakArah();
 }

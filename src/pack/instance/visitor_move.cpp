@@ -52,7 +52,7 @@ void Visitor::movingFunction() {
   const uint32_t steps = main->speed_effect;
   for (jeda_frame = 0; jeda_frame < steps && !garbage && REC.isRecord(); ++jeda_frame) {
     movingActivities();
-    balon->animation(vtile.x);
+    if (!balon->idle()) balon->animation(vtile.x);
   }
   if (!garbage) gerakArah();
 }

@@ -74,6 +74,13 @@ struct DepthList {
   std::vector<DepthEntryPtr> obj;
   std::unordered_map<std::string, DepthEntryPtr> ref;  // null once removed
   std::vector<DisplayObject*> order;                   // the restack's scratch list
+  // The sort's scratch: each entry's bounds beside its place in obj.
+  struct Key {
+    double bound1, bound3, bound2;
+    size_t at;
+  };
+  std::vector<Key> keys;
+  std::vector<DepthEntryPtr> sorted;
   void clear() {
     obj.clear();
     ref.clear();

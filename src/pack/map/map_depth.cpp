@@ -10,13 +10,27 @@ namespace pq {
 
 namespace {
 
-// Further back first: bound1 descending, then bound3 and bound2 ascending.
+// Further back first: bound1 descending, then bound3 and bound2 ascending;
+// equal entries keep their order. The bounds are copied side by side
+// first, so the sort reads one array instead of every entry, and a list
+// already in order is left as it is.
 void sortList(DepthList& l) {
-  std::stable_sort(l.obj.begin(), l.obj.end(), [](const DepthEntryPtr& a, const DepthEntryPtr& b) {
-    if (a->bound1 != b->bound1) return a->bound1 > b->bound1;
-    if (a->bound3 != b->bound3) return a->bound3 < b->bound3;
-    return a->bound2 < b->bound2;
-  });
+  auto& keys = l.keys;
+  keys.resize(l.obj.size());
+  for (size_t i = 0; i < l.obj.size(); ++i) {
+    const DepthEntry& e = *l.obj[i];
+    keys[i] = {e.bound1, e.bound3, e.bound2, i};
+  }
+  auto before = [](const DepthList::Key& a, const DepthList::Key& b) {
+    if (a.bound1 != b.bound1) return a.bound1 > b.bound1;
+    if (a.bound3 != b.bound3) return a.bound3 < b.bound3;
+    return a.bound2 < b.bound2;
+  };
+  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+  std::stable_sort(keys.begin(), keys.end(), before);
+  l.sorted.resize(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) l.sorted[i] = std::move(l.obj[keys[i].at]);
+  l.obj.swap(l.sorted);
 }
 
 DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
