@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/detail_panel_art.h"
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/plant.h"
@@ -239,6 +240,29 @@ TEST_F(PanelGame, AGuestWithoutARoomShowsNoneAndItsLikes) {
   EXPECT_EQ(text(p, "likes_t"), guestLikesText(v));
   EXPECT_EQ(text(p, "likes_t").rfind("- ", 0), 0u);
 }
+
+// The check-in line stays inside the panel, above the divider, whatever the
+// length of its day number.
+class CheckInDay : public PanelGame, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(CheckInDay, StaysInsideThePanel) {
+  Booth& c = w->build("Cottage", 22, 20);
+  Visitor& v = guestAt(2, 16, 20);
+  v.bookedRoomLink = {c.weak_from_this(), &c};
+  v.dayEnter = GetParam();
+  click(v);
+  GuestPanel& p = db4();
+  ASSERT_TRUE(p.select());
+  TextField* line = p.textNamed("checkIn_t");
+  ASSERT_TRUE(line->visible);
+  EXPECT_EQ(line->text(), "*Check in @day " + std::to_string(GetParam()));
+  EXPECT_LE(line->x + line->textWidth(), art::DB4_W - 16) << "past the panel's inner edge";
+  EXPECT_LE(line->y + line->textHeight(), 146) << "over the divider below the room";
+  v.bookedRoomLink.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CheckInDay, ::testing::Values(1u, 12u, 365u, 10000u),
+                         [](const auto& info) { return "Day" + std::to_string(info.param); });
 
 // ---- End of construction -------------------------------------------------------------
 
