@@ -229,6 +229,62 @@ TEST_P(RoomPair, ThePauseHoldsUntilBothAreClosed) {
 INSTANTIATE_TEST_SUITE_P(Order, RoomPair, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BuildingFirst" : "GuestFirst"; });
 
+// ---- The pause a panel brings ---------------------------------------------------------
+
+enum class PanelClose { Button, EmptyMap, Destroy };
+
+struct PauseCase {
+  const char* name;
+  bool playerPaused;  // the player pressed pause before the panel opened
+  PanelClose how;
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelPause : public PanelGame, public ::testing::WithParamInterface<PauseCase> {};
+
+// Closing a panel lifts the auto-pause it brought, and only that: a pause
+// the player chose before stays on, with its paused screen.
+TEST_P(PanelPause, ClosingLiftsOnlyThePanelsOwnPause) {
+  const PauseCase& c = GetParam();
+  Booth& b = w->build("Sauna", 22, 20);
+  if (c.playerPaused) app().SettingPauseD(true);
+  click(b);
+  ASSERT_TRUE(db1().select());
+  ASSERT_TRUE(app().autoPaused);
+  switch (c.how) {
+    case PanelClose::Button:
+      db1().clickChild("btn_close");
+      break;
+    case PanelClose::EmptyMap:
+      app().focusing = nullptr;
+      app().ClickContainer();
+      break;
+    case PanelClose::Destroy:
+      db1().clickChild("btn_destroy");
+      break;
+  }
+  EXPECT_FALSE(db1().select());
+  EXPECT_FALSE(app().autoPaused);
+  EXPECT_EQ(app().onPaused, c.playerPaused);
+  EXPECT_EQ(app().pauseD->isVisible(), c.playerPaused);
+  EXPECT_EQ(app().tidakPaused(), !c.playerPaused);
+  if (!c.playerPaused) return;
+  // The play button still ends the player's pause.
+  app().SettingPauseD(false);
+  EXPECT_TRUE(app().tidakPaused());
+}
+
+const PauseCase kPauseCases[] = {
+    {"CloseButtonRunning", false, PanelClose::Button},
+    {"CloseButtonPlayerPaused", true, PanelClose::Button},
+    {"EmptyMapRunning", false, PanelClose::EmptyMap},
+    {"EmptyMapPlayerPaused", true, PanelClose::EmptyMap},
+    {"DemolishedPlayerPaused", true, PanelClose::Destroy},
+};
+
+INSTANTIATE_TEST_SUITE_P(Closes, PanelPause, ::testing::ValuesIn(kPauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PanelGame, AGuestWithoutARoomShowsNoneAndItsLikes) {
   Visitor& v = guestAt(2, 16, 20);
   click(v);
