@@ -35,6 +35,7 @@
 #include "platform/painter.h"
 #include "platform/random.h"
 #include "platform/render_cache.h"
+#include "platform/rescale.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
@@ -493,6 +494,86 @@ void BM_PlayedResortMemory(benchmark::State& state) {
   state.counters["guests"] = static_cast<double>(std::as_const(a.game)["visitors"].size());
 }
 BENCHMARK(BM_PlayedResortMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pq
+
+// ---- A change of render scale -----------------------------------------------------
+
+namespace pq {
+namespace {
+
+// The played resort by day at scale 2, its scale changed to 3 and back, as
+// a window maximised and restored asks, while it is played and drawn frame
+// after frame. Reported: how long the art takes to be drawn again in the
+// background (redraw_ms, from the request to the frame that takes it in),
+// the frames played meanwhile and their median and longest times
+// (frame_ms, frame_max_ms, beside still_frame_ms for frames with no change
+// under way), and the frame that takes the new art in (swap_ms, of it
+// swap_take_ms for the caches and canvases, the rest the first drawing at
+// the new scale). Medians over the iterations.
+void BM_RescaleWhilePlaying(benchmark::State& state) {
+  DisplayObject::setRenderScale(2);
+  Scene s(2);
+  playResort(s, false);
+  auto screen = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0, 2);
+  gfx::StageRenderer renderer;
+  auto frame = [&] {
+    s.stage.step();
+    renderer.render(s.stage, *screen);
+  };
+  using clock = std::chrono::steady_clock;
+  auto timed = [](auto&& fn) {
+    auto t0 = clock::now();
+    fn();
+    return ms(clock::now() - t0);
+  };
+  std::vector<double> still, during, redraw, swap, take, frames;
+  double longest = 0;
+  for (int i = 0; i < 30; ++i) still.push_back(timed(frame));
+  double to = 3;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    requestRenderScale(to);
+    int played = 0;
+    for (;;) {
+      const auto f0 = clock::now();
+      bool swapped = false;
+      const double t = timed([&] { swapped = pumpRescale(); });
+      if (swapped) {
+        redraw.push_back(ms(f0 - t0));
+        screen = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0, to);
+        renderer.reset();
+        frame();
+        swap.push_back(ms(clock::now() - f0));
+        take.push_back(t);
+        break;
+      }
+      frame();
+      const double d = ms(clock::now() - f0);
+      during.push_back(d);
+      longest = std::max(longest, d);
+      ++played;
+    }
+    frames.push_back(played);
+    state.SetIterationTime(redraw.back() / 1000);
+    to = to == 3 ? 2 : 3;
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["redraw_ms"] = median(redraw);
+  state.counters["frames_meanwhile"] = median(frames);
+  state.counters["frame_ms"] = median(during);
+  state.counters["frame_max_ms"] = longest;
+  state.counters["still_frame_ms"] = median(still);
+  state.counters["swap_ms"] = median(swap);
+  state.counters["swap_take_ms"] = median(take);
+  setRescaleStarter(nullptr);
+  DisplayObject::setRenderScale(2);
+}
+BENCHMARK(BM_RescaleWhilePlaying)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pq

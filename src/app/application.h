@@ -24,6 +24,7 @@
 #include "platform/clip.h"
 #include "platform/events.h"
 #include "platform/geom.h"
+#include "platform/rescale.h"
 #include "platform/store.h"
 #include "platform/value.h"
 
@@ -199,6 +200,11 @@ class Application : public Clip {
   std::unique_ptr<CacheWork> cacheWork;
   void waitForCaches();
   std::pair<int, int> cacheProgress() const;
+  // The pixel scale the builder draws at (0: the render scale).
+  double cacheScale = 0;
+  // A change of render scale: the caches drawn again at the new scale in
+  // the background (null while the start-up's caches are still drawn).
+  std::unique_ptr<RescaleWork> startRescale(double scale);
 
   // ---- Panels ----------------------------------------------------------
   std::shared_ptr<Navigator1Api> navigator1 = std::make_shared<Navigator1Api>();
@@ -631,5 +637,8 @@ class Application : public Clip {
   // where its file went.
   std::string refusedRestore_, refusedSetAside_;
 };
+
+// Hands the platform's changes of render scale to this game object.
+void installRescale(Application& app);
 
 }  // namespace pq

@@ -56,6 +56,7 @@ std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
   useMapInput(*app);
   installSound(*app);
   GameSound::renderQuality = [](const std::string& q) { setRenderQuality(q); };
+  installRescale(*app);
   auto flow = std::make_shared<GameFlow>(*app, opts.developer);
   app->flow = flow;
   flow->install();

@@ -78,8 +78,12 @@ BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
     : w_(std::max(w, 0)),
       h_(std::max(h, 0)),
       scale_(scale > 0 ? scale : DisplayObject::renderScale()),
-      id_(g_nextBitmapId++) {
+      id_(newId()) {
   if (!(scale_ > 0)) scale_ = 1;
+  allocate(fillArgb);
+}
+
+void BitmapData::allocate(uint32_t fillArgb) {
   double pw = std::ceil(w_ * scale_ - 1e-9), ph = std::ceil(h_ * scale_ - 1e-9);
   if (pw > MAX_PIXELS_SIDE || ph > MAX_PIXELS_SIDE)
     throw std::length_error("bitmap of " + std::to_string(w_) + " by " + std::to_string(h_) + " units at scale " +
@@ -96,7 +100,12 @@ BitmapData::BitmapData(int w, int h, uint32_t fillArgb, double scale)
   if (fill != 0) std::fill_n(px_.get(), n, fill);
 }
 
-BitmapData::~BitmapData() { dropViews(); }
+uint64_t BitmapData::newId() { return g_nextBitmapId++; }
+
+BitmapData::~BitmapData() {
+  if (kept_) keepNoMore(this);
+  dropViews();
+}
 
 // The cairo surface and pixman image over the pixels, made again on demand.
 void BitmapData::dropViews() {
@@ -117,6 +126,7 @@ void BitmapData::unshare() {
 
 bool BitmapData::sharePixels(const BitmapData& src) {
   if (&src == this || src.pw_ != pw_ || src.ph_ != ph_ || !sameScale(src.scale_, scale_)) return false;
+  if (kept_ && !kept_->inStep) kept_->replayable = false;
   if (src.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(src.surface_));
   dropViews();
   px_ = src.px_;
@@ -162,6 +172,12 @@ void BitmapData::setPixel32(double x, double y, uint32_t argb) {
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  if (kept_ && !kept_->inStep) {
+    // Kept as a step; one over the whole bitmap makes the steps before it moot.
+    if (r.x <= 0 && r.y <= 0 && r.right() >= w_ && r.bottom() >= h_) kept_->steps.clear();
+    draw([r, argb](BitmapData& b) { b.fillRect(r, argb); });
+    return;
+  }
   own();
   PixelRect p = pixelRect(r, scale_, pw_, ph_);
   if (p.empty()) return;

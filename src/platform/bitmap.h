@@ -88,6 +88,27 @@ class BitmapData {
 
   bool savePng(const std::string& path) const;
 
+  // Kept drawing, for a change of pixel scale. A bitmap that keeps its
+  // steps (keepSteps(), on a bitmap not yet drawn on) records every step
+  // given to draw() and can be drawn again from them at another scale,
+  // sharp (redrawAt). A fillRect of the whole bitmap forgets the steps
+  // before it. Any other write makes the bitmap unable to replay: redrawAt
+  // then resamples its pixels instead. Main thread only.
+  using Step = std::function<void(BitmapData&)>;
+  void keepSteps();
+  bool keepsSteps() const { return kept_ != nullptr; }
+  bool replayable() const { return kept_ && kept_->replayable; }
+  size_t keptSteps() const { return kept_ ? kept_->steps.size() : 0; }
+  void draw(Step step);  // runs the step now (and keeps it)
+  void redrawAt(double scale);
+  // Every live bitmap that keeps its steps, drawn again at the scale.
+  static void redrawKept(double scale);
+  static std::vector<BitmapData*> keptBitmaps();
+  // Takes the pixels of a bitmap of the same size in units (at any scale),
+  // as if they had been drawn here; `from` is left blank. False when the
+  // sizes differ.
+  bool takePixels(BitmapData& from);
+
   // Platform use: a cairo surface and a pixman image over the pixels
   // (opaque here).
   void* surface() const;
@@ -104,8 +125,20 @@ class BitmapData {
   // copy of its own (own()).
   std::shared_ptr<uint32_t[]> px_;
   void own() {
+    if (kept_ && !kept_->inStep) kept_->replayable = false;
     if (px_.use_count() > 1) unshare();
   }
+  struct Kept {
+    uint32_t fill;
+    std::vector<Step> steps;
+    bool replayable = true;
+    bool inStep = false;
+  };
+  std::unique_ptr<Kept> kept_;
+  void allocate(uint32_t fillArgb);
+  void runStep(const Step& step);
+  static void keepNoMore(BitmapData* b);
+  static uint64_t newId();
   void unshare();
   void dropViews();
   Rect dirty_;

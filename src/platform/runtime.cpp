@@ -17,6 +17,7 @@
 #include "platform/bitmap.h"
 #include "platform/contextmenu.h"
 #include "platform/render.h"
+#include "platform/rescale.h"
 #include "platform/sound.h"
 #include "platform/web.h"
 
@@ -162,10 +163,15 @@ bool startupFrame(const Stage& stage, const RunOptions& opts, uint64_t& startupF
   return true;
 }
 
+// A screenshot shows the scale asked for, however far its drawing got.
+double shotScale() {
+  finishRescaleNow();
+  return DisplayObject::renderScale();
+}
+
 int runHeadless(Session& s, const Setup& setup) {
   const RunOptions& opts = s.opts;
-  const double scale = opts.scale > 0 ? opts.scale : 1;
-  DisplayObject::setRenderScale(scale);
+  DisplayObject::setRenderScale(opts.scale > 0 ? opts.scale : 1);
   Stage stage;
   MenuGuard menu(stage);
   setup(stage, opts);
@@ -188,20 +194,30 @@ int runHeadless(Session& s, const Setup& setup) {
     ++frame;
     std::vector<std::string> shots;
     if (s.player) shots = s.player->apply(stage, frame);
+    pumpRescale();
     stage.step();
     Audio::get().pump();
     if (!shots.empty()) {
-      BitmapData screen(STAGE_W, STAGE_H, 0, scale);
+      BitmapData screen(STAGE_W, STAGE_H, 0, shotScale());
       gfx::renderStage(stage, screen);
       for (auto& path : shots) s.shotFailed |= !saveShot(screen, path);
     }
     if (s.player && !doneAt && s.player->done(frame)) doneAt = frame;
   }
-  if (!opts.screenshot.empty() && !renderStageToPng(stage, opts.screenshot, scale)) {
+  if (!opts.screenshot.empty() && !renderStageToPng(stage, opts.screenshot, shotScale())) {
     std::cerr << PROGRAM << ": cannot write the screenshot " << opts.screenshot << "\n";
     s.shotFailed = true;
   }
   return s.shotFailed ? 1 : 0;
+}
+
+// The render scale for a window of w by h pixels: the stage fitted into
+// it, to the nearest quarter (so that a few pixels more or less ask for no
+// redraw), from 1 to 4.
+double windowScale(int w, int h) {
+  double s = std::min(w / double(STAGE_W), h / double(STAGE_H));
+  if (!std::isfinite(s)) s = 1;
+  return std::clamp(std::round(s * 4) / 4, 1.0, 4.0);
 }
 
 // The stage's place in the window: scaled to fit, centred.
@@ -258,15 +274,23 @@ class Window {
     return true;
   }
 
-  // Pixels per stage unit that fill the window as it opened.
+  // Pixels per stage unit that fill the window as it is now.
   double pixelScale() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    double s = std::min(w / double(STAGE_W), h / double(STAGE_H));
-    return std::clamp(std::isfinite(s) ? s : 1.0, 1.0, 4.0);
+    return windowScale(w, h);
+  }
+
+  // The window's size or display changed a while ago and has since held
+  // still: a drag-resize asks for one scale at its end, not one per step.
+  bool settled() {
+    if (!changedAt_ || SDL_GetTicks64() - changedAt_ < SETTLE_MS) return false;
+    changedAt_ = 0;
+    return true;
   }
 
   bool makeTexture(int w, int h, std::string& error) {
+    if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!texture_) {
       error = SDL_GetError();
@@ -293,6 +317,8 @@ class Window {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            changedAt_ = std::max<uint64_t>(SDL_GetTicks64(), 1);
           break;
         case SDL_MOUSEMOTION: {
           Point p = clamped(toStage(e.motion.x, e.motion.y));
@@ -377,6 +403,8 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool cursorShown_ = true, handShown_ = false;
+  static constexpr uint64_t SETTLE_MS = 250;
+  uint64_t changedAt_ = 0;  // ticks of the last size or display change not yet settled
 };
 
 // Closes the sound device and SDL when the windowed run ends, however it ends.
@@ -399,15 +427,18 @@ int runWindowed(Session& s, const Setup& setup) {
     std::cerr << PROGRAM << ": cannot open a window: " << error << " (try --headless)\n";
     return 1;
   }
-  const double scale = opts.scale > 0 ? opts.scale : win.pixelScale();
-  DisplayObject::setRenderScale(scale);
+  DisplayObject::setRenderScale(opts.scale > 0 ? opts.scale : win.pixelScale());
   // Only a player at a window gets pages opened in the browser.
   setUrlOpener(openWithDesktop);
-  BitmapData screen(STAGE_W, STAGE_H, 0xFF000000, scale);
-  if (!win.makeTexture(screen.pixelWidth(), screen.pixelHeight(), error)) {
+  // The screen at the render scale; made again when the scale changes.
+  std::unique_ptr<BitmapData> screenAt;
+  auto makeScreen = [&] {
+    screenAt = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0xFF000000, DisplayObject::renderScale());
+    if (win.makeTexture(screenAt->pixelWidth(), screenAt->pixelHeight(), error)) return true;
     std::cerr << PROGRAM << ": cannot make the screen texture: " << error << "\n";
-    return 1;
-  }
+    return false;
+  };
+  if (!makeScreen()) return 1;
   Audio::get().open(true);
   int code = 0;
   // Each frame redraws what changed on the kept screen; present uploads that.
@@ -423,6 +454,15 @@ int runWindowed(Session& s, const Setup& setup) {
     uint64_t baseFrame = 0;
     while (!g_quit) {
       if (!win.pollInto(stage)) break;
+      // A window made larger or moved to a sharper display draws its art
+      // again at the new scale (unless --scale fixed it); until that is
+      // ready the old frame is shown stretched.
+      if (win.settled() && !(opts.scale > 0)) requestRenderScale(win.pixelScale());
+      if (pumpRescale()) {
+        if (!makeScreen()) return 1;
+        renderer.reset();
+      }
+      BitmapData& screen = *screenAt;
       const bool startup = startupFrame(stage, opts, startupFrames, stuck);
       if (stuck) return 1;
       ++shown;
@@ -449,8 +489,8 @@ int runWindowed(Session& s, const Setup& setup) {
       }
     }
     if (!opts.screenshot.empty()) {
-      renderer.render(stage, screen);
-      s.shotFailed |= !saveShot(screen, opts.screenshot);
+      renderer.render(stage, *screenAt);
+      s.shotFailed |= !saveShot(*screenAt, opts.screenshot);
     }
     code = s.shotFailed ? 1 : 0;
   }

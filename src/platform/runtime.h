@@ -47,8 +47,8 @@ std::string usageText();
 // One scripted event: applied at the start of its frame.
 struct ScriptEvent {
   uint64_t frame;
-  enum Kind { Move, Press, Release, Click, Key, KeyDown, KeyUp, Type, Screenshot } kind;
-  double x = 0, y = 0;
+  enum Kind { Move, Press, Release, Click, Key, KeyDown, KeyUp, Type, Screenshot, Scale } kind;
+  double x = 0, y = 0;  // a pointer's place; x: the render scale asked for
   int key = 0;
   std::string text;  // typed text or screenshot path
   int line = 0;

@@ -7,6 +7,7 @@
 //   20 key Escape
 //   30 type Hello there
 //   31 screenshot out/shop.png
+//   40 scale 3
 //   tutorial play
 //
 // Lines without a frame number are directives for the whole run: `clock
@@ -14,6 +15,10 @@
 // frame of the title: the default) or `clock start` (from the program's
 // first frame); `tutorial skip` (a new game starts at once, as a loaded
 // one does: the default) or `tutorial play` (its opening and tutorial).
+//
+// `scale S` asks for the render scale S (1 to 8) as a resized window does:
+// the art is drawn again in the background while play goes on; a
+// screenshot after it waits for the drawing to end.
 //
 // A line whose first character (after blanks) is '#' is a comment; on other
 // lines '#' starts a trailing comment, except in the text of `type`, which
@@ -24,6 +29,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/rescale.h"
 #include "platform/runtime.h"
 
 namespace pq {
@@ -191,6 +197,12 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
       if (e.key == KEY_NONE) return fail("unknown key \"" + args[0] + "\"");
       e.kind = kind;
     }
+    if (verb == "scale") {
+      known = true;
+      if (args.size() != 1) return fail("scale needs one number");
+      if (!parseCoord(args[0], e.x) || e.x < 1 || e.x > 8) return fail("bad scale \"" + args[0] + "\" (1 to 8)");
+      e.kind = ScriptEvent::Scale;
+    }
     if (verb == "screenshot") {
       known = true;
       size_t b = rest.find_first_not_of(" \t");
@@ -261,6 +273,9 @@ std::vector<std::string> ScriptPlayer::apply(Stage& stage, uint64_t frame) {
         break;
       case ScriptEvent::Screenshot:
         shots.push_back(e.text);
+        break;
+      case ScriptEvent::Scale:
+        requestRenderScale(e.x);
         break;
     }
   }

@@ -1,5 +1,6 @@
 // Blank canvases: every bitmap a map object stamps into, or copies a frame
-// into, starts here as a fully transparent bitmap at the render scale.
+// into, starts here as a fully transparent bitmap at the render scale. Each
+// keeps its drawing steps, so a change of render scale draws it again.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,8 @@ struct BitmapUtility {
   // light grey instead.
   static std::shared_ptr<Bitmap> Canvas(int width, int height, bool anchored = false, double cellSize = 0,
                                         int columns = 0, bool fill = false);
+  // The bitmap alone.
+  static BitmapPtr Blank(int width, int height, bool fill = false);
 };
 
 }  // namespace pq

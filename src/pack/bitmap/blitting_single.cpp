@@ -99,19 +99,33 @@ void CacheDrawing::wait() {
   }
 }
 
+void stampBitmap(BitmapData& target, const BitmapPtr& src, Point dest) {
+  if (!src) return;
+  // Kept as a step of the target, so a change of scale stamps the frame
+  // again (the cache's bitmap then holds the frame at the new scale).
+  target.draw([src, dest](BitmapData& t) {
+    // A blank bitmap of the frame's size takes the frame's pixels as they
+    // are (shared until either is written to): what drawing over nothing gives.
+    if (dest.x == 0 && dest.y == 0 && t.version() == 0 && t.sharePixels(*src)) return;
+    t.copyPixels(*src, Rect{0, 0, double(src->width()), double(src->height())}, dest, true);
+  });
+}
+
+void eraseWithBitmap(BitmapData& target, const BitmapPtr& mask, Point dest) {
+  if (!mask) return;
+  target.draw([mask, dest](BitmapData& t) {
+    t.clearWhereMask(*mask, Rect{0, 0, double(mask->width()), double(mask->height())}, dest);
+  });
+}
+
 void stampFrame(BitmapData& target, const std::vector<BitmapPtr>& cache, int fr, Point dest) {
-  if (fr < 1 || fr > static_cast<int>(cache.size()) || !cache[fr - 1]) return;
-  const BitmapData& src = *cache[fr - 1];
-  // A blank bitmap of the frame's size takes the frame's pixels as they are
-  // (shared until either is written to): what drawing over nothing gives.
-  if (dest.x == 0 && dest.y == 0 && target.version() == 0 && target.sharePixels(src)) return;
-  target.copyPixels(src, Rect{0, 0, double(src.width()), double(src.height())}, dest, true);
+  if (fr < 1 || fr > static_cast<int>(cache.size())) return;
+  stampBitmap(target, cache[fr - 1], dest);
 }
 
 void eraseWithFrame(BitmapData& target, const std::vector<BitmapPtr>& cache, int fr, Point dest) {
-  if (fr < 1 || fr > static_cast<int>(cache.size()) || !cache[fr - 1]) return;
-  const BitmapData& mask = *cache[fr - 1];
-  target.clearWhereMask(mask, Rect{0, 0, double(mask.width()), double(mask.height())}, dest);
+  if (fr < 1 || fr > static_cast<int>(cache.size())) return;
+  eraseWithBitmap(target, cache[fr - 1], dest);
 }
 
 }  // namespace pq

@@ -89,5 +89,8 @@ void stampFrame(BitmapData& target, const std::vector<BitmapPtr>& cache, int fr,
 // Erasing with a cache frame as mask: every target pixel under a non-zero
 // pixel of the mask frame becomes transparent.
 void eraseWithFrame(BitmapData& target, const std::vector<BitmapPtr>& cache, int fr, Point dest);
+// The same with one bitmap; on a target that keeps its steps, each is kept.
+void stampBitmap(BitmapData& target, const BitmapPtr& src, Point dest);
+void eraseWithBitmap(BitmapData& target, const BitmapPtr& mask, Point dest);
 
 }  // namespace pq

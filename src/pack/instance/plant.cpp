@@ -158,12 +158,12 @@ void Plant::drawOnCanvas() {
 void Plant::drawGroundOnCanvas() {
   if (!(jenis < 10 || jenis == 99)) return;
   if (!main || !main->plantedGround || !parent_ || !parent_->groundCanvas || !mapTileREF) return;
-  parent_->groundCanvas->data->copyPixels(*main->plantedGround, Rect{0, 0, 50, 26}, mapTileREF->dp, true);
+  stampBitmap(*parent_->groundCanvas->data, main->plantedGround, mapTileREF->dp);
 }
 
 void Plant::clearGroundBitmap() {
   if (!main || !main->plantedGround || !parent_ || !parent_->groundCanvas || !mapTileREF) return;
-  parent_->groundCanvas->data->clearWhereMask(*main->plantedGround, Rect{0, 0, 50, 26}, mapTileREF->dp);
+  eraseWithBitmap(*parent_->groundCanvas->data, main->plantedGround, mapTileREF->dp);
 }
 
 void Plant::alphaObject2(bool hide) {

@@ -24,14 +24,14 @@ namespace {
 // them over.
 class FrameCacheWork : public Application::CacheWork {
  public:
-  explicit FrameCacheWork(const MapArtKinds& kinds) {
+  FrameCacheWork(const MapArtKinds& kinds, double scale) {
     add(kinds.tileClip, 50, 26, 0, 24, &Application::RenderTile);
     add(kinds.sceneryClip, 70, 50, 0, 50, &Application::RenderPlant);
     add(kinds.boothTileClip, 240, 136, 25, 84, &Application::RenderBoothTile);
     add(kinds.wallClip, 240, 136, 25, 84, &Application::RenderWall);
     std::vector<BlittingSingle*> all;
     for (auto& c : caches_) all.push_back(&c.cache);
-    drawing_ = std::make_unique<CacheDrawing>(all, DisplayObject::renderScale());
+    drawing_ = std::make_unique<CacheDrawing>(all, scale);
   }
   void finish(Application& app) override {
     drawing_->wait();
@@ -58,7 +58,7 @@ class FrameCacheWork : public Application::CacheWork {
 }  // namespace
 
 void buildFrameCaches(Application& app, const MapArtKinds& kinds) {
-  app.cacheWork = std::make_unique<FrameCacheWork>(kinds);
+  app.cacheWork = std::make_unique<FrameCacheWork>(kinds, app.cacheScale > 0 ? app.cacheScale : DisplayObject::renderScale());
 }
 
 std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {

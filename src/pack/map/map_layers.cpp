@@ -99,9 +99,11 @@ std::shared_ptr<Sprite> makeSandFill(const Rect& area) {
   if (tw <= 0 || th <= 0) return fill;
   // One block of several textures keeps the number of display objects low.
   int nx = std::max(1, 256 / tw), ny = std::max(1, 256 / th);
-  auto block = std::make_shared<BitmapData>(tw * nx, th * ny, 0u);
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < ny; ++j) block->drawFrame(*k, 1, i * tw - tb.x, j * th - tb.y, false);
+  auto block = BitmapUtility::Blank(tw * nx, th * ny);
+  block->draw([k, nx, ny, tw, th, tb](BitmapData& b) {
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j) b.drawFrame(*k, 1, i * tw - tb.x, j * th - tb.y, false);
+  });
   for (double by = area.y; by < area.bottom(); by += block->height())
     for (double bx = area.x; bx < area.right(); bx += block->width()) {
       auto b = std::make_shared<Bitmap>(block, false);

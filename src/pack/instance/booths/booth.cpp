@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/live_objects.h"
+#include "pack/bitmap/bitmap_utility.h"
 #include "pack/catalogue.h"
 #include "pack/eventku.h"
 #include "pack/instance/booths/booth_clips.h"
@@ -133,8 +134,8 @@ void Booth::creating(MapContainer& m, bool fromRecord, const Value& record, Poin
   canvasSprite = m.tileBoothSprite.get();
   renderI = main ? &main->RenderBoothTile : nullptr;
   renderWallI = main ? &main->RenderWall : nullptr;
-  wallI = std::make_shared<Bitmap>(makeBitmap(240, 136));
-  wall_alpha = std::make_shared<Bitmap>(makeBitmap(240, 136));
+  wallI = std::make_shared<Bitmap>(BitmapUtility::Blank(240, 136));
+  wall_alpha = std::make_shared<Bitmap>(BitmapUtility::Blank(240, 136));
   boothSort = Value();
 
   Value& game = main->game;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "pack/bitmap/bitmap_utility.h"
 #include "pack/bitmap/blitting_single.h"
 #include "pack/co.h"
 #include "pack/instance/booths/booth.h"
@@ -143,7 +144,7 @@ void Booth::drawOnCanvas() {
   const double r = ptile.x, c = ptile.y;
   blokPos = {(c - r) * 24 + dimX - 25, dimY - (c + r) * 12 - 60};
   // The sheets keep a frame's origin at (25, 84) of their 240 by 136 images.
-  lantaiI = std::make_shared<Bitmap>(makeBitmap(240, 136));
+  lantaiI = std::make_shared<Bitmap>(BitmapUtility::Blank(240, 136));
   lantaiI->mouseEnabled = false;
   stampFrame(*lantaiI->data, *renderI, floorFrame(), {0, 0});
   lantaiI->x = (c - r) * 24 - 25;

@@ -1,0 +1,98 @@
+// Bitmaps that keep the steps they were drawn with, so that a change of
+// pixel scale draws them again sharp instead of stretching their pixels.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/bitmap.h"
+
+namespace pq {
+
+namespace {
+
+// The live bitmaps that keep their steps (main thread only).
+std::unordered_set<BitmapData*>& keptSet() {
+  static std::unordered_set<BitmapData*> s;
+  return s;
+}
+
+}  // namespace
+
+void BitmapData::keepSteps() {
+  if (kept_) return;
+  kept_ = std::make_unique<Kept>();
+  // What the pixels hold now is the fill they were made with (a bitmap
+  // already drawn on cannot be replayed).
+  kept_->fill = px_ && pw_ > 0 && ph_ > 0 ? px_[0] : 0;
+  kept_->replayable = version_ == 0;
+  keptSet().insert(this);
+}
+
+void BitmapData::keepNoMore(BitmapData* b) { keptSet().erase(b); }
+
+std::vector<BitmapData*> BitmapData::keptBitmaps() {
+  return std::vector<BitmapData*>(keptSet().begin(), keptSet().end());
+}
+
+void BitmapData::runStep(const Step& step) {
+  const bool outer = kept_ && !kept_->inStep;
+  if (outer) kept_->inStep = true;
+  step(*this);
+  if (outer) kept_->inStep = false;
+}
+
+void BitmapData::draw(Step step) {
+  runStep(step);
+  if (kept_ && !kept_->inStep && kept_->replayable) kept_->steps.push_back(std::move(step));
+}
+
+void BitmapData::redrawAt(double scale) {
+  if (!(scale > 0) || !std::isfinite(scale) || std::abs(scale - scale_) < 1e-9) return;
+  // The old pixels, for a bitmap that can only be resampled.
+  std::shared_ptr<BitmapData> old;
+  if (!replayable()) {
+    old = std::make_shared<BitmapData>(w_, h_, 0, scale_);
+    old->sharePixels(*this);
+  }
+  dropViews();
+  scale_ = scale;
+  // Pixels of their own, made afresh: to whoever drew on the bitmap before
+  // it is a new one.
+  id_ = newId();
+  version_ = 0;
+  changes_ = 0;
+  dirty_ = {};
+  inkKnown_ = false;
+  allocate(0);
+  if (const uint32_t fill = kept_ ? kept_->fill : 0)
+    std::fill_n(px_.get(), static_cast<size_t>(pw_) * ph_, fill);  // kept premultiplied
+  if (old) {
+    runStep([&](BitmapData& b) { b.copyPixels(*old, {0, 0, double(w_), double(h_)}, {0, 0}, false); });
+  } else if (kept_) {
+    for (const Step& s : kept_->steps) runStep(s);
+  }
+  markDirty({0, 0, double(pw_), double(ph_)});
+}
+
+void BitmapData::redrawKept(double scale) {
+  for (BitmapData* b : keptBitmaps()) b->redrawAt(scale);
+}
+
+bool BitmapData::takePixels(BitmapData& from) {
+  if (&from == this || from.w_ != w_ || from.h_ != h_) return false;
+  if (from.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(from.surface_));
+  dropViews();
+  from.dropViews();
+  scale_ = from.scale_;
+  pw_ = from.pw_;
+  ph_ = from.ph_;
+  px_ = std::move(from.px_);
+  from.allocate(0);
+  inkKnown_ = false;
+  markDirty({0, 0, double(pw_), double(ph_)});
+  return true;
+}
+
+}  // namespace pq

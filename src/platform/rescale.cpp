@@ -1,0 +1,101 @@
+#include "platform/rescale.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/bitmap.h"
+#include "platform/display.h"
+
+namespace pq {
+
+namespace {
+
+constexpr double MIN_SCALE = 1, MAX_SCALE = 8;
+
+struct Rescale {
+  RescaleStarter starter;
+  double wanted = 0;  // asked for, not yet in use
+  std::unique_ptr<RescaleWork> work;
+  bool started = false;
+};
+
+Rescale& state() {
+  static Rescale r;
+  return r;
+}
+
+bool same(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+void drop() {
+  Rescale& r = state();
+  r.work.reset();
+  r.started = false;
+  r.wanted = 0;
+}
+
+// The scale changes now: the game's new art, then every kept bitmap.
+void apply() {
+  Rescale& r = state();
+  const double scale = r.wanted;
+  std::unique_ptr<RescaleWork> work = std::move(r.work);
+  drop();
+  DisplayObject::setRenderScale(scale);
+  if (work) work->finish();
+  BitmapData::redrawKept(scale);
+}
+
+}  // namespace
+
+std::unique_ptr<RescaleWork> rescaleNeedsNoWork() {
+  struct None : RescaleWork {
+    bool ready() const override { return true; }
+    void finish() override {}
+  };
+  return std::make_unique<None>();
+}
+
+void setRescaleStarter(RescaleStarter starter) {
+  state().starter = std::move(starter);
+  drop();
+}
+
+void requestRenderScale(double scale) {
+  if (!std::isfinite(scale)) return;
+  scale = std::clamp(scale, MIN_SCALE, MAX_SCALE);
+  Rescale& r = state();
+  if (r.wanted > 0 && same(scale, r.wanted)) return;
+  drop();
+  if (same(scale, DisplayObject::renderScale())) return;
+  r.wanted = scale;
+}
+
+double pendingRenderScale() { return state().wanted; }
+
+bool pumpRescale() {
+  Rescale& r = state();
+  if (!(r.wanted > 0)) return false;
+  if (!r.started) {
+    if (r.starter) {
+      r.work = r.starter(r.wanted);
+      if (!r.work) return false;  // the game cannot start it yet
+    }
+    r.started = true;
+  }
+  if (r.work && !r.work->ready()) return false;
+  apply();
+  return true;
+}
+
+bool finishRescaleNow() {
+  Rescale& r = state();
+  while (r.wanted > 0) {
+    if (pumpRescale()) return true;
+    if (!r.started) return false;  // the game cannot start it yet: it stays asked for
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+}  // namespace pq

@@ -1,0 +1,270 @@
+// A change of render scale: bitmaps that keep their drawing steps draw
+// again sharp at the new scale, the change waits for the game's art without
+// holding up the frames, and the game's own canvases all replay.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app_harness.h"
+#include "scripted_game.h"
+#include "pack/bitmap/bitmap_utility.h"
+#include "pack/bitmap/blitting_single.h"
+#include "platform/bitmap.h"
+#include "platform/painter.h"
+#include "platform/rescale.h"
+#include "platform/stage.h"
+
+namespace pq {
+namespace {
+
+// Puts the render scale and the starter back whatever a test leaves.
+struct ScaleGuard {
+  double old = DisplayObject::renderScale();
+  ~ScaleGuard() {
+    setRescaleStarter(nullptr);
+    DisplayObject::setRenderScale(old);
+  }
+};
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+  return a.pixelWidth() == b.pixelWidth() && a.pixelHeight() == b.pixelHeight() &&
+         std::memcmp(a.pixels(), b.pixels(), size_t(a.pixelWidth()) * a.pixelHeight() * 4) == 0;
+}
+
+// ---- bitmaps that keep their steps ---------------------------------------------
+
+// A frame of a cache drawn at a scale: a diamond with a dot, antialiased.
+BitmapPtr frameAt(double scale, uint32_t colour) {
+  auto b = std::make_shared<BitmapData>(50, 26, 0, scale);
+  b->paint([colour](Painter& p) {
+    p.moveTo(25, 1);
+    p.lineTo(49, 13);
+    p.lineTo(25, 25);
+    p.lineTo(1, 13);
+    p.closePath();
+    p.fill(colour);
+    p.circle(25, 13, 4.3);
+    p.fill(0xFFFFFF);
+  });
+  return b;
+}
+
+// Two cache frames whose pixels can be swapped for their drawing at
+// another scale, as the game's frame caches are.
+struct Frames {
+  std::vector<BitmapPtr> cache;
+  explicit Frames(double scale) : cache{frameAt(scale, 0x3366CC), frameAt(scale, 0xCC6633)} {}
+  void redrawAt(double scale) {
+    Frames fresh(scale);
+    for (size_t i = 0; i < cache.size(); ++i) cache[i]->takePixels(*fresh.cache[i]);
+  }
+};
+
+struct StepsCase {
+  const char* name;
+  std::function<void(BitmapData&, const std::vector<BitmapPtr>&)> draw;
+};
+
+std::ostream& operator<<(std::ostream& os, const StepsCase& c) { return os << c.name; }
+
+class KeptSteps : public ::testing::TestWithParam<StepsCase> {};
+
+TEST_P(KeptSteps, DrawnAgainAtAnotherScaleTheyEqualAFreshDrawingThere) {
+  const StepsCase& c = GetParam();
+  Frames frames(1);
+  auto canvas = std::make_shared<BitmapData>(120, 60, 0, 1);
+  canvas->keepSteps();
+  c.draw(*canvas, frames.cache);
+  ASSERT_TRUE(canvas->replayable());
+  frames.redrawAt(2.5);
+  canvas->redrawAt(2.5);
+
+  Frames fresh(2.5);
+  auto expected = std::make_shared<BitmapData>(120, 60, 0, 2.5);
+  c.draw(*expected, fresh.cache);
+  EXPECT_EQ(canvas->scale(), 2.5);
+  EXPECT_TRUE(samePixels(*canvas, *expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rescale, KeptSteps,
+    ::testing::Values(
+        StepsCase{"OneFrameOnABlankBitmapOfItsSize",
+                  [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 1, {0, 0}); }},
+        StepsCase{"OverlappingFramesInTheOrderDrawn",
+                  [](BitmapData& b, const std::vector<BitmapPtr>& f) {
+                    stampFrame(b, f, 2, {30, 10});
+                    stampFrame(b, f, 1, {10, 4});
+                    stampFrame(b, f, 2, {55, 20});
+                  }},
+        StepsCase{"AFrameErasedThroughAnotherAsMask",
+                  [](BitmapData& b, const std::vector<BitmapPtr>& f) {
+                    stampFrame(b, f, 1, {10, 10});
+                    stampFrame(b, f, 2, {40, 16});
+                    eraseWithFrame(b, f, 1, {25, 13});
+                  }},
+        StepsCase{"ClearedWholeThenDrawnAgain",
+                  [](BitmapData& b, const std::vector<BitmapPtr>& f) {
+                    stampFrame(b, f, 1, {0, 0});
+                    b.fillRect({0, 0, double(b.width()), double(b.height())}, 0);
+                    stampFrame(b, f, 2, {0, 0});
+                  }},
+        StepsCase{"PartlyFilledUnderAFrame",
+                  [](BitmapData& b, const std::vector<BitmapPtr>& f) {
+                    b.fillRect({5, 5, 40, 20}, 0x80FF0000);
+                    stampFrame(b, f, 1, {12, 8});
+                  }}),
+    [](const ::testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
+
+TEST(Rescale, ABitmapWrittenOutsideItsStepsIsResampledInstead) {
+  Frames frames(1);
+  auto canvas = std::make_shared<BitmapData>(50, 26, 0, 1);
+  canvas->keepSteps();
+  stampFrame(*canvas, frames.cache, 1, {0, 0});
+  canvas->copyPixels(*frames.cache[1], {0, 0, 50, 26}, {0, 0});  // not a kept step
+  EXPECT_FALSE(canvas->replayable());
+  const uint32_t centre = canvas->getPixel32(25, 20);
+  canvas->redrawAt(2);
+  EXPECT_EQ(canvas->pixelWidth(), 100);
+  EXPECT_EQ(canvas->getPixel32(25, 20), centre) << "the old picture, stretched";
+}
+
+TEST(Rescale, ACanvasClearedOverAndOverKeepsOnlyItsLastSteps) {
+  Frames frames(1);
+  auto canvas = BitmapUtility::Blank(50, 26);
+  for (int i = 0; i < 200; ++i) {
+    canvas->fillRect({0, 0, 50, 26}, 0);
+    stampFrame(*canvas, frames.cache, 1 + i % 2, {0, 0});
+  }
+  EXPECT_EQ(canvas->keptSteps(), 2u);
+}
+
+// ---- the change of scale between frames ------------------------------------------
+
+struct FakeWork : RescaleWork {
+  bool* ready_;
+  std::vector<double>* finishedAt;
+  FakeWork(bool* r, std::vector<double>* f) : ready_(r), finishedAt(f) {}
+  bool ready() const override { return *ready_; }
+  void finish() override { finishedAt->push_back(DisplayObject::renderScale()); }
+};
+
+class RescaleFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DisplayObject::setRenderScale(2);
+    setRescaleStarter([this](double scale) -> std::unique_ptr<RescaleWork> {
+      started.push_back(scale);
+      if (!canStart) return nullptr;
+      return std::make_unique<FakeWork>(&ready, &finishedAt);
+    });
+  }
+  ScaleGuard guard;
+  bool canStart = true, ready = false;
+  std::vector<double> started, finishedAt;
+};
+
+TEST_F(RescaleFlow, TheOldScaleStaysUntilTheWorkIsCompleteThenChangesBetweenFrames) {
+  auto canvas = BitmapUtility::Blank(50, 26);
+  requestRenderScale(3);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(pumpRescale());
+  EXPECT_EQ(DisplayObject::renderScale(), 2);
+  EXPECT_EQ(canvas->scale(), 2);
+  EXPECT_EQ(started, std::vector<double>{3}) << "started once";
+  ready = true;
+  EXPECT_TRUE(pumpRescale());
+  EXPECT_EQ(DisplayObject::renderScale(), 3);
+  EXPECT_EQ(finishedAt, std::vector<double>{3}) << "taken in at the new scale";
+  EXPECT_EQ(canvas->scale(), 3) << "kept bitmaps drawn again";
+  EXPECT_EQ(pendingRenderScale(), 0);
+}
+
+TEST_F(RescaleFlow, AGameNotReadyToStartIsAskedAgainNextFrame) {
+  canStart = false;
+  requestRenderScale(3);
+  EXPECT_FALSE(pumpRescale());
+  EXPECT_FALSE(pumpRescale());
+  EXPECT_FALSE(finishRescaleNow()) << "nothing to wait for yet";
+  EXPECT_EQ(pendingRenderScale(), 3);
+  canStart = ready = true;
+  EXPECT_TRUE(pumpRescale());
+  EXPECT_EQ(started.size(), 4u);
+}
+
+TEST_F(RescaleFlow, RequestsThatChangeNothingStartNothing) {
+  requestRenderScale(2);
+  EXPECT_EQ(pendingRenderScale(), 0) << "the scale in use";
+  requestRenderScale(3);
+  pumpRescale();
+  requestRenderScale(3);
+  pumpRescale();
+  EXPECT_EQ(started.size(), 1u) << "the scale under way";
+  requestRenderScale(2);
+  EXPECT_EQ(pendingRenderScale(), 0) << "back to the scale in use: the work is dropped";
+  ready = true;
+  EXPECT_FALSE(pumpRescale());
+  EXPECT_EQ(DisplayObject::renderScale(), 2);
+}
+
+TEST_F(RescaleFlow, ANewScaleReplacesTheWorkUnderWay) {
+  requestRenderScale(3);
+  pumpRescale();
+  requestRenderScale(4);
+  ready = true;
+  EXPECT_TRUE(pumpRescale());
+  EXPECT_EQ(started, (std::vector<double>{3, 4}));
+  EXPECT_EQ(finishedAt, std::vector<double>{4});
+}
+
+// ---- the game ------------------------------------------------------------------
+
+// A gate in front of the game's own work: the test says when it is ready.
+struct GatedWork : RescaleWork {
+  std::unique_ptr<RescaleWork> inner;
+  const bool* open;
+  bool ready() const override { return *open && inner->ready(); }
+  void finish() override { inner->finish(); }
+};
+
+TEST(RescaleGame, PlayGoesOnWhileTheArtIsDrawnAgainAndEveryCanvasIsDrawnAtTheNewScale) {
+  ScaleGuard guard;
+  apptest::ScriptedGame game;
+  Application& app = *game.app;
+  while (game.step() < 900) {
+  }
+  // Everything the map stamped can be drawn again from its steps.
+  ASSERT_FALSE(BitmapData::keptBitmaps().empty());
+  for (BitmapData* b : BitmapData::keptBitmaps()) EXPECT_TRUE(b->replayable()) << b->width() << "x" << b->height();
+
+  bool open = false;
+  setRescaleStarter([&](double scale) -> std::unique_ptr<RescaleWork> {
+    auto inner = app.startRescale(scale);
+    if (!inner) return nullptr;
+    auto w = std::make_unique<GatedWork>();
+    w->inner = std::move(inner);
+    w->open = &open;
+    return w;
+  });
+  const auto clock = app.counter;
+  requestRenderScale(3);
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_FALSE(pumpRescale());
+    game.step();
+  }
+  EXPECT_EQ(DisplayObject::renderScale(), 2);
+  EXPECT_GT(app.counter, clock) << "the game's clock went on";
+  open = true;
+  EXPECT_TRUE(finishRescaleNow());
+  EXPECT_EQ(DisplayObject::renderScale(), 3);
+  for (const BitmapPtr& b : app.RenderTile) EXPECT_EQ(b->scale(), 3);
+  for (BitmapData* b : BitmapData::keptBitmaps()) EXPECT_EQ(b->scale(), 3);
+}
+
+}  // namespace
+}  // namespace pq
