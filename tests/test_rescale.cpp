@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/application.h"
@@ -145,6 +146,62 @@ TEST(Rescale, ACanvasClearedOverAndOverKeepsOnlyItsLastSteps) {
   EXPECT_EQ(canvas->keptSteps(), 2u);
 }
 
+// Drawn again on worker threads while the live canvases go on being
+// drawn on: what they took meanwhile is in their new pixels too.
+struct MeanwhileCase {
+  const char* name;
+  bool madeMeanwhile;  // the canvas is made after the workers started
+  std::function<void(BitmapData&, const std::vector<BitmapPtr>&)> before, meanwhile;
+};
+
+std::ostream& operator<<(std::ostream& os, const MeanwhileCase& c) { return os << c.name; }
+
+class KeptRedrawMeanwhile : public ::testing::TestWithParam<MeanwhileCase> {};
+
+TEST_P(KeptRedrawMeanwhile, TheNewPixelsEqualAFreshDrawingOfEveryStep) {
+  const MeanwhileCase& c = GetParam();
+  Frames frames(1);
+  auto other = BitmapUtility::Blank(120, 60);  // keeps a worker busy
+  for (int i = 0; i < 40; ++i) stampFrame(*other, frames.cache, 1 + i % 2, {double(i), double(i % 30)});
+  std::shared_ptr<BitmapData> canvas;
+  auto make = [&] {
+    canvas = std::make_shared<BitmapData>(120, 60, 0, 1);
+    canvas->keepSteps();
+  };
+  if (!c.madeMeanwhile) make();
+  if (canvas) c.before(*canvas, frames.cache);
+  frames.redrawAt(2);  // the caches are in before the canvases are drawn again
+  KeptRedraw redraw(2, 1);
+  if (!canvas) make();
+  c.meanwhile(*canvas, frames.cache);
+  while (!redraw.ready()) std::this_thread::yield();
+  redraw.apply();
+
+  Frames fresh(2);
+  auto expected = std::make_shared<BitmapData>(120, 60, 0, 2);
+  if (!c.madeMeanwhile) c.before(*expected, fresh.cache);
+  c.meanwhile(*expected, fresh.cache);
+  EXPECT_EQ(canvas->scale(), 2);
+  EXPECT_TRUE(samePixels(*canvas, *expected));
+  EXPECT_EQ(other->scale(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rescale, KeptRedrawMeanwhile,
+    ::testing::Values(
+        MeanwhileCase{"StampedWhileTheOthersWereDrawn", false,
+                      [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 1, {10, 10}); },
+                      [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 2, {30, 18}); }},
+        MeanwhileCase{"ClearedAndDrawnAgainMeanwhile", false,
+                      [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 1, {10, 10}); },
+                      [](BitmapData& b, const std::vector<BitmapPtr>& f) {
+                        b.fillRect({0, 0, double(b.width()), double(b.height())}, 0);
+                        stampFrame(b, f, 2, {40, 20});
+                      }},
+        MeanwhileCase{"MadeWhileTheOthersWereDrawn", true, nullptr,
+                      [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 2, {5, 5}); }}),
+    [](const ::testing::TestParamInfo<MeanwhileCase>& info) { return std::string(info.param.name); });
+
 // ---- the change of scale between frames ------------------------------------------
 
 struct FakeWork : RescaleWork {
@@ -178,9 +235,9 @@ TEST_F(RescaleFlow, TheOldScaleStaysUntilTheWorkIsCompleteThenChangesBetweenFram
   EXPECT_EQ(canvas->scale(), 2);
   EXPECT_EQ(started, std::vector<double>{3}) << "started once";
   ready = true;
-  EXPECT_TRUE(pumpRescale());
+  EXPECT_TRUE(finishRescaleNow());
   EXPECT_EQ(DisplayObject::renderScale(), 3);
-  EXPECT_EQ(finishedAt, std::vector<double>{3}) << "taken in at the new scale";
+  EXPECT_EQ(finishedAt, std::vector<double>{2}) << "taken in before the change";
   EXPECT_EQ(canvas->scale(), 3) << "kept bitmaps drawn again";
   EXPECT_EQ(pendingRenderScale(), 0);
 }
@@ -193,7 +250,7 @@ TEST_F(RescaleFlow, AGameNotReadyToStartIsAskedAgainNextFrame) {
   EXPECT_FALSE(finishRescaleNow()) << "nothing to wait for yet";
   EXPECT_EQ(pendingRenderScale(), 3);
   canStart = ready = true;
-  EXPECT_TRUE(pumpRescale());
+  EXPECT_TRUE(finishRescaleNow());
   EXPECT_EQ(started.size(), 4u);
 }
 
@@ -217,9 +274,10 @@ TEST_F(RescaleFlow, ANewScaleReplacesTheWorkUnderWay) {
   pumpRescale();
   requestRenderScale(4);
   ready = true;
-  EXPECT_TRUE(pumpRescale());
+  EXPECT_TRUE(finishRescaleNow());
   EXPECT_EQ(started, (std::vector<double>{3, 4}));
-  EXPECT_EQ(finishedAt, std::vector<double>{4});
+  EXPECT_EQ(finishedAt.size(), 1u);
+  EXPECT_EQ(DisplayObject::renderScale(), 4);
 }
 
 // ---- the game ------------------------------------------------------------------

@@ -174,7 +174,10 @@ void BitmapData::setPixel32(double x, double y, uint32_t argb) {
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   if (kept_ && !kept_->inStep) {
     // Kept as a step; one over the whole bitmap makes the steps before it moot.
-    if (r.x <= 0 && r.y <= 0 && r.right() >= w_ && r.bottom() >= h_) kept_->steps.clear();
+    if (r.x <= 0 && r.y <= 0 && r.right() >= w_ && r.bottom() >= h_) {
+      kept_->steps.clear();
+      ++kept_->clears;
+    }
     draw([r, argb](BitmapData& b) { b.fillRect(r, argb); });
     return;
   }

@@ -2,11 +2,13 @@
 // times scale = pixels). Operations take stage units.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/geom.h"
@@ -101,7 +103,8 @@ class BitmapData {
   size_t keptSteps() const { return kept_ ? kept_->steps.size() : 0; }
   void draw(Step step);  // runs the step now (and keeps it)
   void redrawAt(double scale);
-  // Every live bitmap that keeps its steps, drawn again at the scale.
+  // Every live bitmap that keeps its steps, drawn again at the scale (see
+  // KeptRedraw for the same on worker threads).
   static void redrawKept(double scale);
   static std::vector<BitmapData*> keptBitmaps();
   // Takes the pixels of a bitmap of the same size in units (at any scale),
@@ -131,9 +134,12 @@ class BitmapData {
   struct Kept {
     uint32_t fill;
     std::vector<Step> steps;
+    uint64_t clears = 0;  // whole fillRects, each forgetting the steps before it
     bool replayable = true;
     bool inStep = false;
   };
+  friend class KeptRedraw;
+  void fillKept();
   std::unique_ptr<Kept> kept_;
   void allocate(uint32_t fillArgb);
   void runStep(const Step& step);
@@ -161,6 +167,39 @@ class BitmapData {
 };
 
 using BitmapPtr = std::shared_ptr<BitmapData>;
+
+// Every bitmap that keeps its steps, drawn again at a scale on worker
+// threads into pixels of its own while the live bitmaps go on being shown
+// and drawn on (the steps' sources must not change meanwhile). apply(),
+// between two frames, gives each live bitmap its new pixels, then draws the
+// steps it took since; a bitmap made or cleared since, or one that cannot
+// replay, is drawn again there and then. The destructor stops the workers.
+class KeptRedraw {
+ public:
+  explicit KeptRedraw(double scale, int workers = 0);
+  ~KeptRedraw();
+  KeptRedraw(const KeptRedraw&) = delete;
+  KeptRedraw& operator=(const KeptRedraw&) = delete;
+  bool ready() const { return done_.load() >= static_cast<int>(jobs_.size()); }
+  void apply();
+
+ private:
+  struct Job {
+    BitmapData* live;
+    uint64_t id, clears;
+    size_t steps;
+    int w, h;
+    uint32_t fill;  // premultiplied
+    std::vector<BitmapData::Step> copy;
+    std::unique_ptr<BitmapData> fresh;
+  };
+  void work();
+  double scale_;
+  std::vector<Job> jobs_;
+  std::atomic<int> next_{0}, done_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> workers_;
+};
 inline BitmapPtr makeBitmap(int w, int h, uint32_t fillArgb = 0) { return std::make_shared<BitmapData>(w, h, fillArgb); }
 
 }  // namespace pq

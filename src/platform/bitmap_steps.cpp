@@ -66,14 +66,18 @@ void BitmapData::redrawAt(double scale) {
   dirty_ = {};
   inkKnown_ = false;
   allocate(0);
-  if (const uint32_t fill = kept_ ? kept_->fill : 0)
-    std::fill_n(px_.get(), static_cast<size_t>(pw_) * ph_, fill);  // kept premultiplied
+  fillKept();
   if (old) {
     runStep([&](BitmapData& b) { b.copyPixels(*old, {0, 0, double(w_), double(h_)}, {0, 0}, false); });
   } else if (kept_) {
     for (const Step& s : kept_->steps) runStep(s);
   }
   markDirty({0, 0, double(pw_), double(ph_)});
+}
+
+void BitmapData::fillKept() {
+  if (const uint32_t fill = kept_ ? kept_->fill : 0)
+    std::fill_n(px_.get(), static_cast<size_t>(pw_) * ph_, fill);  // kept premultiplied
 }
 
 void BitmapData::redrawKept(double scale) {
@@ -93,6 +97,68 @@ bool BitmapData::takePixels(BitmapData& from) {
   inkKnown_ = false;
   markDirty({0, 0, double(pw_), double(ph_)});
   return true;
+}
+
+// ---- on worker threads ---------------------------------------------------------
+
+KeptRedraw::KeptRedraw(double scale, int workers) : scale_(scale) {
+  for (BitmapData* b : BitmapData::keptBitmaps()) {
+    if (std::abs(b->scale_ - scale) < 1e-9 || !b->replayable()) continue;
+    jobs_.push_back({b, b->id_, b->kept_->clears, b->kept_->steps.size(), b->w_, b->h_, b->kept_->fill,
+                     b->kept_->steps, nullptr});
+  }
+  // The ones with the most steps first, so the last jobs are short.
+  std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.steps > b.steps; });
+  if (workers <= 0) workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 5u)) - 1;
+  workers = std::min<int>(workers, static_cast<int>(jobs_.size()));
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+KeptRedraw::~KeptRedraw() {
+  stop_ = true;
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+}
+
+void KeptRedraw::work() {
+  for (int i; !stop_ && (i = next_++) < static_cast<int>(jobs_.size());) {
+    Job& j = jobs_[i];
+    j.fresh = std::make_unique<BitmapData>(j.w, j.h, 0, scale_);
+    if (j.fill) std::fill_n(j.fresh->px_.get(), static_cast<size_t>(j.fresh->pw_) * j.fresh->ph_, j.fill);
+    for (const BitmapData::Step& s : j.copy) s(*j.fresh);
+    ++done_;
+  }
+}
+
+void KeptRedraw::apply() {
+  for (auto& t : workers_) t.join();
+  workers_.clear();
+  std::unordered_set<const BitmapData*> given;
+  for (Job& j : jobs_) {
+    BitmapData* b = j.live;
+    // Gone, or drawn again already (a new id).
+    if (!j.fresh || !keptSet().count(b) || b->id_ != j.id) continue;
+    if (!b->replayable() || b->kept_->clears != j.clears) continue;  // drawn again below
+    BitmapData& f = *j.fresh;
+    if (f.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(f.surface_));
+    f.dropViews();
+    b->dropViews();
+    b->scale_ = f.scale_;
+    b->pw_ = f.pw_;
+    b->ph_ = f.ph_;
+    b->px_ = std::move(f.px_);
+    b->id_ = BitmapData::newId();
+    b->version_ = f.version_;
+    b->changes_ = 0;
+    b->dirty_ = {};
+    b->inkKnown_ = false;
+    // The steps it took while the others were drawn.
+    for (size_t s = j.steps; s < b->kept_->steps.size(); ++s) b->runStep(b->kept_->steps[s]);
+    b->markDirty({0, 0, double(b->pw_), double(b->ph_)});
+    given.insert(b);
+  }
+  for (BitmapData* b : BitmapData::keptBitmaps())
+    if (!given.count(b)) b->redrawAt(scale_);
 }
 
 }  // namespace pq

@@ -14,10 +14,13 @@ namespace {
 
 constexpr double MIN_SCALE = 1, MAX_SCALE = 8;
 
+// A change goes through the game's work (its frame caches), then the kept
+// bitmaps drawn again from them, both on worker threads; then the switch.
 struct Rescale {
   RescaleStarter starter;
   double wanted = 0;  // asked for, not yet in use
   std::unique_ptr<RescaleWork> work;
+  std::unique_ptr<KeptRedraw> kept;
   bool started = false;
 };
 
@@ -30,20 +33,20 @@ bool same(double a, double b) { return std::abs(a - b) < 1e-9; }
 
 void drop() {
   Rescale& r = state();
+  r.kept.reset();
   r.work.reset();
   r.started = false;
   r.wanted = 0;
 }
 
-// The scale changes now: the game's new art, then every kept bitmap.
+// The scale changes now, every kept bitmap with it.
 void apply() {
   Rescale& r = state();
   const double scale = r.wanted;
-  std::unique_ptr<RescaleWork> work = std::move(r.work);
+  std::unique_ptr<KeptRedraw> kept = std::move(r.kept);
   drop();
   DisplayObject::setRenderScale(scale);
-  if (work) work->finish();
-  BitmapData::redrawKept(scale);
+  kept->apply();
 }
 
 }  // namespace
@@ -83,7 +86,14 @@ bool pumpRescale() {
     }
     r.started = true;
   }
-  if (r.work && !r.work->ready()) return false;
+  if (r.work) {
+    if (!r.work->ready()) return false;
+    // The game's new art is in; the kept bitmaps are drawn from it next.
+    r.work->finish();
+    r.work.reset();
+  }
+  if (!r.kept) r.kept = std::make_unique<KeptRedraw>(r.wanted);
+  if (!r.kept->ready()) return false;
   apply();
   return true;
 }

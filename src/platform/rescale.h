@@ -1,9 +1,9 @@
 // A change of the render scale while the program runs (a resized window, a
 // move to another display). The game's art is drawn again at the new scale
 // in the background while play goes on at the old one (the window shows
-// its frame stretched); once the new art is complete, the scale changes
-// between two frames and the bitmaps that keep their drawing steps are
-// drawn again at it. Main thread only.
+// its frame stretched); once the new art is complete, the bitmaps that keep
+// their drawing steps are drawn again from it in the background too, and
+// then the scale changes between two frames. Main thread only.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,8 @@ class RescaleWork {
  public:
   virtual ~RescaleWork() = default;
   virtual bool ready() const = 0;
-  // Takes the new art in; the render scale is the new one by then.
+  // Takes the new art in, between two frames, while the old scale is still
+  // in use (the kept bitmaps are then drawn again from it).
   virtual void finish() = 0;
 };
 
