@@ -126,6 +126,7 @@ void KeptRedraw::work() {
     j.fresh = std::make_unique<BitmapData>(j.w, j.h, 0, scale_);
     if (j.fill) std::fill_n(j.fresh->px_.get(), static_cast<size_t>(j.fresh->pw_) * j.fresh->ph_, j.fill);
     for (const BitmapData::Step& s : j.copy) s(*j.fresh);
+    j.fresh->ink();  // the renderer's look at a full-map canvas is long too
     ++done_;
   }
 }
@@ -147,14 +148,16 @@ void KeptRedraw::apply() {
     b->pw_ = f.pw_;
     b->ph_ = f.ph_;
     b->px_ = std::move(f.px_);
+    // A new id tells whoever drew it before that it is a new bitmap.
     b->id_ = BitmapData::newId();
     b->version_ = f.version_;
     b->changes_ = 0;
-    b->dirty_ = {};
-    b->inkKnown_ = false;
+    b->ink_ = std::move(f.ink_);
+    b->inkVersion_ = f.inkVersion_;
+    b->inkKnown_ = f.inkKnown_;
+    b->dirty_ = {0, 0, double(b->pw_), double(b->ph_)};
     // The steps it took while the others were drawn.
     for (size_t s = j.steps; s < b->kept_->steps.size(); ++s) b->runStep(b->kept_->steps[s]);
-    b->markDirty({0, 0, double(b->pw_), double(b->ph_)});
     given.insert(b);
   }
   for (BitmapData* b : BitmapData::keptBitmaps())
