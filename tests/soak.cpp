@@ -6,7 +6,8 @@
 // The daily report is hidden unless asked for: shown, its close saves the
 // day; hidden, the day's tick does.
 // With PQ_SOAK_KEEP=PREFIX in the environment, two saves that should agree
-// and do not are kept as PREFIX.first and PREFIX.second.
+// and do not are kept as PREFIX.first and PREFIX.second; with
+// PQ_SOAK_TRACE=ID the player's actions and guest ID's state are printed.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

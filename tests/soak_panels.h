@@ -6,6 +6,8 @@
 // live object, and an open panel holds the auto-pause.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,6 +82,7 @@ class SoakPanels {
       room.acceptFire(row);
       return "panel fire from the room";
     }
+    if (getenv("PQ_SOAK_TRACE")) std::printf("panel %s %s on %s\n", open->name.c_str(), press.c_str(), ob->objectName().c_str());
     open->clickChild(press);
     return "panel " + open->name + " " + press;
   }

@@ -6,13 +6,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
+#include "pack/instance/booths/booth_clips.h"
 #include "pack/instance/booths/booth_kinds.h"
+#include "pack/instance/outer.h"
 #include "pack/instance/visitor.h"
 #include "pack/map/map_container.h"
 
@@ -20,29 +27,41 @@ namespace pq::soak {
 
 class StuckWatch {
  public:
-  // Days a guest may stay on the map beyond the nights of its room: the day
-  // it came and the one it checks out on.
+  // Days a guest may stay on the map beyond the day it came and the nights
+  // of its room: the day it checks out on and one more.
   static constexpr uint32_t kSpareDays = 2;
-  // Off (--overstays ignore), a guest over its stay is not a failure: some
-  // guests still miss their way home (a stroll past the hour to go, a path
-  // cut by an expansion, a check-out called at the room's door).
+  // Off (--overstays ignore), a guest over its stay is not a failure.
   static inline bool failOverstays = true;
 
   // What broke, or "".
   std::string check(Application& a, MapContainer& m) {
+    trace(a);
+    // Only the time played is counted: a load resumes at the start of the
+    // day after the saved one, and the rest of a day saved before its end
+    // was never played.
+    const double clock = a.day * 24.0 + a.hourDay, step = clock - lastClock_;
+    const double played = step > 0 && step < 1 ? step : 0;
+    lastClock_ = clock;
     std::set<const MapObject*> live;
-    std::map<uint32_t, uint32_t> seen;
+    std::map<uint32_t, Stay> seen;
     for (const Value& r : std::as_const(a.game)["visitors"]) {
       Visitor* v = r["ob"].as<Visitor>();
       if (!v) continue;
       live.insert(static_cast<const MapObject*>(v));
-      const uint32_t first = firstSeen_.count(v->id) ? firstSeen_[v->id] : a.day;
-      seen[v->id] = first;
-      if (a.day > first + v->room_stay + kSpareDays && failOverstays)
-        return "guest " + std::to_string(v->id) + " has been on the map since day " + std::to_string(first) +
-               " with a stay of " + std::to_string(v->room_stay) + " nights (" + describe(*v) + ")";
+      // A guest the player's demolition shut off from its exit waits for a
+      // way out; its stay counts again from when the way opens.
+      auto it = stays_.find(v->id);
+      Stay st = it != stays_.end() && !walledIn(*v) ? it->second : Stay{a.day, a.hourDay, 0};
+      st.hours += played;
+      seen[v->id] = st;
+      // The day it came, its nights and the spare days, each played to its end.
+      const double allowed = (v->room_stay + kSpareDays + 1) * 24.0 - st.fromHour;
+      if (st.hours > allowed && failOverstays)
+        return "guest " + std::to_string(v->id) + " has been on the map since day " + std::to_string(st.fromDay) +
+               " for " + Value(std::round(st.hours)).str() + " hours played with a stay of " +
+               std::to_string(v->room_stay) + " nights (" + describe(*v) + ")";
     }
-    firstSeen_ = std::move(seen);
+    stays_ = std::move(seen);
     if (std::string s = lobbyCounts(m); !s.empty()) return s;
     std::vector<Booth*> all;
     for (MapBooth* mb : m.boothOwners())
@@ -69,6 +88,64 @@ class StuckWatch {
   }
 
  private:
+  // On an open cell from which no walk over the map's walkable cells leads
+  // to its exit (searched here, not read from the exit's table, so a stale
+  // table is still caught).
+  static bool walledIn(const Visitor& v) {
+    if (!v.parent_) return false;
+    const WalkGrid& grid = v.parent_->map.walkable;
+    return grid.get(v.vtile) && !reaches(grid, v.vtile, v.outer_point, true);
+  }
+
+  // A walk over the grid's cells from one cell to another (off the lobby's
+  // doorway when asked, as a route to an exit).
+  static bool reaches(const WalkGrid& grid, Point from, Point to, bool offDoorway = false) {
+    const std::pair<int, int> start{int(from.x), int(from.y)}, end{int(to.x), int(to.y)};
+    std::set<std::pair<int, int>> seen{start};
+    std::vector<std::pair<int, int>> todo{start};
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      if (std::pair{x, y} == end) return true;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (grid.get(nx, ny) && !(offDoorway && Outer::onLobbyDoorway(nx, ny)) && seen.insert({nx, ny}).second)
+          todo.push_back({nx, ny});
+      }
+    }
+    return false;
+  }
+
+  // With PQ_SOAK_TRACE=ID in the environment the state of guest ID is
+  // printed whenever it changes (with PQ_SOAK_TRACE_ALL at every check):
+  // its flags, whether its exit's and its target's tables lead on from its
+  // cell, and its room's figure.
+  void trace(Application& a) {
+    static const char* want = getenv("PQ_SOAK_TRACE");
+    if (!want) return;
+    for (const Value& r : std::as_const(a.game)["visitors"]) {
+      Visitor* v = r["ob"].as<Visitor>();
+      if (!v || std::to_string(v->id) != want) continue;
+      std::string now = describe(*v);
+      const int cx = int(v->vtile.x), cy = int(v->vtile.y);
+      auto table = [&](const char* what, const PathOwner* o, size_t k, Point to) {
+        if (!o) return;
+        now += std::string(" | ") + what + (o->step(k, cx, cy) ? " steps here" : " no step here") +
+               (reaches(o->map, v->vtile, to) ? ", its grid reaches it" : ", its grid does not reach it");
+      };
+      table("exit", v->exitTarget().get(), 0, v->outer_point);
+      table("target", v->destination.get(), size_t(std::max(v->tr, 0)), v->tpoint);
+      if (auto* room = dynamic_cast<GuestRoom*>(v->bookedRoomLink.get()); room && room->mclip)
+        if (const BoothGuestClip* fig = insideClips(*room->mclip).visitor1)
+          now += " | " + room->name + (room->sleeping ? " sleeping" : "") + ", figure " + fig->currentLabel() +
+                 (fig->visible ? " shown" : " hidden") + (fig->isPlaying() ? " playing" : " stopped");
+      if (now != traced_ || getenv("PQ_SOAK_TRACE_ALL"))
+        std::printf("trace day %u %.2fh: %s\n", a.day, a.hourDay, now.c_str());
+      traced_ = std::move(now);
+    }
+  }
+  std::string traced_;
+
   static std::string describe(const Visitor& v) {
     std::string flags;
     auto flag = [&](const char* n, bool on) {
@@ -87,6 +164,11 @@ class StuckWatch {
     flag("insideBooth", v.insideBooth);
     flag("memasuki", v.memasuki);
     flag("doorBooth", v.doorBooth);
+    flag("goDoorBooth", v.goDoorBooth);
+    flag("siapMasukRoom", v.siapMasukRoom);
+    flag("insideRoom", v.insideRoom);
+    flag("bubu", v.bubu);
+    flag("istirahat", v.istirahat);
     flag("checkIn", v.checkIn);
     flag("checkOut", v.checkOut);
     flag("lobby_cek", v.lobby_cek);
@@ -119,7 +201,13 @@ class StuckWatch {
     return "";
   }
 
-  std::map<uint32_t, uint32_t> firstSeen_;  // guest id -> the first day it was seen
+  // A guest's time on the map: from when (day and hour), and the hours played since.
+  struct Stay {
+    uint32_t fromDay = 0;
+    double fromHour = 0, hours = 0;
+  };
+  std::map<uint32_t, Stay> stays_;  // by guest id
+  double lastClock_ = 0;           // day * 24 + hour at the last check
 };
 
 }  // namespace pq::soak

@@ -317,6 +317,7 @@ class Soak {
   void name(const std::string& what) {
     ++done[what];
     lastAction_ = what;
+    if (getenv("PQ_SOAK_TRACE")) std::printf("action day %u %.2fh: %s\n", app().day, app().hourDay, what.c_str());
   }
 
   // Loads the last save into a fresh game and saves it at once, then

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/detail_panel_art.h"
 #include "pack/instance/booths/booth_kinds.h"
 #include "pack/instance/janitor.h"
 #include "pack/instance/plant.h"
@@ -228,6 +229,62 @@ TEST_P(RoomPair, ThePauseHoldsUntilBothAreClosed) {
 INSTANTIATE_TEST_SUITE_P(Order, RoomPair, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BuildingFirst" : "GuestFirst"; });
 
+// ---- The pause a panel brings ---------------------------------------------------------
+
+enum class PanelClose { Button, EmptyMap, Destroy };
+
+struct PauseCase {
+  const char* name;
+  bool playerPaused;  // the player pressed pause before the panel opened
+  PanelClose how;
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelPause : public PanelGame, public ::testing::WithParamInterface<PauseCase> {};
+
+// Closing a panel lifts the auto-pause it brought, and only that: a pause
+// the player chose before stays on, with its paused screen.
+TEST_P(PanelPause, ClosingLiftsOnlyThePanelsOwnPause) {
+  const PauseCase& c = GetParam();
+  Booth& b = w->build("Sauna", 22, 20);
+  if (c.playerPaused) app().SettingPauseD(true);
+  click(b);
+  ASSERT_TRUE(db1().select());
+  ASSERT_TRUE(app().autoPaused);
+  switch (c.how) {
+    case PanelClose::Button:
+      db1().clickChild("btn_close");
+      break;
+    case PanelClose::EmptyMap:
+      app().focusing = nullptr;
+      app().ClickContainer();
+      break;
+    case PanelClose::Destroy:
+      db1().clickChild("btn_destroy");
+      break;
+  }
+  EXPECT_FALSE(db1().select());
+  EXPECT_FALSE(app().autoPaused);
+  EXPECT_EQ(app().onPaused, c.playerPaused);
+  EXPECT_EQ(app().pauseD->isVisible(), c.playerPaused);
+  EXPECT_EQ(app().tidakPaused(), !c.playerPaused);
+  if (!c.playerPaused) return;
+  // The play button still ends the player's pause.
+  app().SettingPauseD(false);
+  EXPECT_TRUE(app().tidakPaused());
+}
+
+const PauseCase kPauseCases[] = {
+    {"CloseButtonRunning", false, PanelClose::Button},
+    {"CloseButtonPlayerPaused", true, PanelClose::Button},
+    {"EmptyMapRunning", false, PanelClose::EmptyMap},
+    {"EmptyMapPlayerPaused", true, PanelClose::EmptyMap},
+    {"DemolishedPlayerPaused", true, PanelClose::Destroy},
+};
+
+INSTANTIATE_TEST_SUITE_P(Closes, PanelPause, ::testing::ValuesIn(kPauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PanelGame, AGuestWithoutARoomShowsNoneAndItsLikes) {
   Visitor& v = guestAt(2, 16, 20);
   click(v);
@@ -239,6 +296,29 @@ TEST_F(PanelGame, AGuestWithoutARoomShowsNoneAndItsLikes) {
   EXPECT_EQ(text(p, "likes_t"), guestLikesText(v));
   EXPECT_EQ(text(p, "likes_t").rfind("- ", 0), 0u);
 }
+
+// The check-in line stays inside the panel, above the divider, whatever the
+// length of its day number.
+class CheckInDay : public PanelGame, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(CheckInDay, StaysInsideThePanel) {
+  Booth& c = w->build("Cottage", 22, 20);
+  Visitor& v = guestAt(2, 16, 20);
+  v.bookedRoomLink = {c.weak_from_this(), &c};
+  v.dayEnter = GetParam();
+  click(v);
+  GuestPanel& p = db4();
+  ASSERT_TRUE(p.select());
+  TextField* line = p.textNamed("checkIn_t");
+  ASSERT_TRUE(line->visible);
+  EXPECT_EQ(line->text(), "*Check in @day " + std::to_string(GetParam()));
+  EXPECT_LE(line->x + line->textWidth(), art::DB4_W - 16) << "past the panel's inner edge";
+  EXPECT_LE(line->y + line->textHeight(), 146) << "over the divider below the room";
+  v.bookedRoomLink.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CheckInDay, ::testing::Values(1u, 12u, 365u, 10000u),
+                         [](const auto& info) { return "Day" + std::to_string(info.param); });
 
 // ---- End of construction -------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include "hud_fixture.h"
 #include "pack/instance/tile.h"
+#include "pack/instance/visitor.h"
 #include "pack/map/map_container.h"
 #include "screens/hud/follow_dialog.h"
 #include "screens/hud/navigator_x.h"
@@ -230,6 +231,34 @@ TEST(DeveloperPanel, TypedFieldsTakeDigitsOnlyAndKeepTheShortcutsOut) {
   g.step();
   EXPECT_EQ(row->text(), "12");
   EXPECT_EQ(g.app->onGeneralAlpha, hidden);  // Q did not hide the buildings
+}
+
+// A detail panel is no modal dialog: the developer's guest key acts under
+// it. The guest waits at its entry while the panel holds the pause, like
+// every walker, and sets off once the panel closes.
+TEST(DeveloperPanel, TheGuestKeyActsUnderADetailPanel) {
+  FollowGame g(true);
+  installGuestSpawner(g.stage, *g.app);
+  Application& a = *g.app;
+  a.focusing = mapOf(a)->lobby.get();
+  a.clickDB_object();
+  ASSERT_TRUE(a.DB_object1->isVisible());
+  ASSERT_FALSE(a.modalDialogOpen());
+  const Value& guests = std::as_const(a.game)["visitors"];
+  const size_t before = guests.size();
+  g.stage.queueInput({RawInput::KeyDown, 0, 0, 'K', ""});
+  g.stage.queueInput({RawInput::KeyUp, 0, 0, 'K', ""});
+  g.step();
+  ASSERT_EQ(guests.size(), before + 1) << "K brought no guest";
+  auto* v = guests[guests.size() - 1]["ob"].as<Visitor>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->jenis, 1u) << "the first of the kinds in turn";
+  const Point at{v->x, v->y};
+  g.step(30);
+  EXPECT_EQ((Point{v->x, v->y}), at) << "it walks while the panel holds the pause";
+  a.DB_object1_active(false);
+  g.step(30);
+  EXPECT_NE((Point{v->x, v->y}), at) << "it stays at its entry once the panel is closed";
 }
 
 TEST(DeveloperPanel, TheTitleMenusMoneyCannotWrapTheMoney) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "art/car_art.h"
+#include "pack/instance/booths/booth_clips.h"
 #include "pack/instance/car.h"
 #include "visit_fixture.h"
 
@@ -113,6 +114,60 @@ TEST_F(StuckGuests, AFinishedGuestInAnOlderSaveLeavesAtItsFirstTick) {
   EXPECT_TRUE(back->finished());
   w->tick();
   EXPECT_EQ(w->guestById(id), nullptr);
+}
+
+// A guest saved while it steps out of its room through the door is loaded
+// in sight and walks on out; the room's figures stay off. Put back into
+// the figures, it walked the resort unseen, and asleep in its room again
+// it lay in a room whose figure never lay down, so it never came out.
+TEST_F(StuckGuests, AGuestSavedSteppingOutOfItsRoomIsLoadedWalkingOutInSight) {
+  auto& room = dynamic_cast<GuestRoom&>(w->build("Cottage", 18, 15));
+  Visitor& v = guestAt(2, 16, 16);
+  v.newDestination(v.targetOf(&room));
+  GuestWorld::placeIdle(v, int(v.tpoint.x), int(v.tpoint.y));
+  v.newDestination(v.targetOf(&room));
+  room.entering0(&v);
+  room.entering();
+  v.adaDiTujuan = true;
+  ASSERT_TRUE(v.insideRoom);
+  ASSERT_TRUE(w->until([&] { return v.doorBooth && v.visible && v.moving; }));
+  const uint32_t id = v.id;
+  const std::string name = room.name;
+
+  saveAndLoad();
+  Visitor* back = w->guestById(id);
+  auto* again = dynamic_cast<GuestRoom*>(m->booths.at(name).as<Booth>());
+  ASSERT_TRUE(back && again);
+  ASSERT_TRUE(back->doorBooth && back->insideRoom);
+  EXPECT_TRUE(back->visible);
+  EXPECT_FALSE(insideClips(*again->mclip).visitor1->visible) << insideClips(*again->mclip).visitor1->currentLabel();
+  EXPECT_TRUE(w->until([&] { return !back->insideRoom && !back->doorBooth; }, 2000));
+  EXPECT_TRUE(back->visible);
+  EXPECT_EQ(again->customer, back) << "the room stays the guest's";
+}
+
+// A guest whose own room the player cut off, asleep and later checking
+// out: with no way to the room it wanders a little and gives the walk up,
+// and checking out it heads for the lobby instead of standing for ever
+// where the way ended.
+TEST_F(StuckGuests, AGuestCutOffFromItsRoomGivesTheWalkUpAndGoesToCheckOut) {
+  auto& room = dynamic_cast<GuestRoom&>(w->build("Cottage", 18, 15));
+  Visitor& v = guestAt(2, 16, 22);
+  room.entering0(&v);  // its room, as after its first entry
+  room.entering();
+  room.out(nullptr);
+  GuestWorld::placeIdle(v, 16, 22);
+  v.adaDiTujuan = v.istirahat = false;
+  v.visible = true;
+  for (int y = 17; y <= 19; ++y) m->map.tile(16, y)->destroy();
+  w->paths();
+
+  v.bubu = true;
+  ASSERT_TRUE(w->until([&] { return v.destinationName == room.name; }, 200));
+  w->until([] { return false; }, 300);
+  v.goCheckOut();
+  EXPECT_TRUE(w->until([&] { return v.dest_category == "Lobby"; }, 3000))
+      << "still heading for " << v.destinationName << " from " << v.vtile.x << "," << v.vtile.y;
 }
 
 // No cottage or lodge is free (none built, the last one demolished or given

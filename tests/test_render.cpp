@@ -562,6 +562,43 @@ TEST(BitmapOps, CopyPixelsReplacesOrMerges) {
   EXPECT_EQ(high.getPixel32(5.1, 4), 0u);
 }
 
+// Merging is exact source-over on premultiplied pixels, each channel
+// s + d * (255 - sa) / 255 rounded to nearest: clear, opaque and partly
+// covering sources over clear, opaque and partly covered destinations, the
+// copy clipped where it runs off the target.
+TEST(BitmapOps, MergedCopyIsExactSourceOver) {
+  BitmapData src(9, 7, 0, 1), dst(12, 10, 0, 1);
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+  auto premultiplied = [&](uint32_t a) {
+    uint32_t c = 0;
+    for (int shift = 0; shift < 24; shift += 8) c |= (a ? next() % (a + 1) : 0) << shift;
+    return a << 24 | c;
+  };
+  const uint32_t alphas[] = {0, 255, 1, 128, 254, 77};
+  auto fill = [&](BitmapData& b) {
+    uint32_t* px = b.pixels();
+    for (int i = 0; i < b.pixelWidth() * b.pixelHeight(); ++i) px[i] = premultiplied(alphas[next() % 6]);
+    b.markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
+  };
+  fill(src);
+  fill(dst);
+  std::vector<uint32_t> before(dst.pixels(), dst.pixels() + 12 * 10);
+  dst.copyPixels(src, {0, 0, 9, 7}, {5, 4}, true);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const uint32_t d = before[y * 12 + x];
+      uint32_t want = d;
+      if (x >= 5 && y >= 4) {
+        const uint32_t s = src.pixels()[(y - 4) * 9 + (x - 5)], inv = 255 - (s >> 24);
+        want = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+          want |= std::min<uint32_t>(255, ((s >> shift) & 0xFF) + (((d >> shift) & 0xFF) * inv + 127) / 255) << shift;
+      }
+      EXPECT_EQ(dst.pixels()[y * 12 + x], want) << "pixel " << x << "," << y;
+    }
+}
+
 TEST(BitmapOps, ClearWhereMaskClearsOnlyUnderTheMask) {
   BitmapData target(20, 20, 0xFF00FF00, 2);
   BitmapData mask(10, 10, 0, 2);

@@ -106,7 +106,7 @@ void Application::setMoney(int32_t amount) {
 void Application::DefaultUsedVars() {
   isMuteAll = fadeInMusic = fadeOutMusic = fadeChangeMusic = false;
   canStartPan = true;
-  autoGeser = onPaused = autoPaused = onAlphaTransparant = false;
+  autoGeser = onPaused = autoPaused = playerPaused = onAlphaTransparant = false;
   isLeft = isRight = isUp = isDown = false;
   lemparPath = adaPathBaru = afterDB2_path = false;
   onGeneralAlpha = pausedAnimation = onMouseDestroy = onMouseDrag = false;

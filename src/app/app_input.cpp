@@ -155,7 +155,10 @@ void Application::ClickContainer() {
     return;
   }
   if (!focusing) {
-    RemoveAutoPaused();
+    if (detailPanelOpen())
+      RemovePanelPause(true);
+    else
+      RemoveAutoPaused();
     if (!onMouseDestroy) navigator2->_selectOnDefault();
   } else if (!onMouseDrag) {
     if (!onMouseDestroy) PlaySound("glick");

@@ -17,6 +17,7 @@ void Application::SettingPauseD(bool paused) {
     return;
   }
   onPaused = paused;
+  playerPaused = paused && (playerPaused || !autoPaused);
   navigator3->showPaused(paused);
   if (!paused) RemoveAutoPaused();
   if (!autoPaused) pauseD->setVisible(onPaused);
@@ -34,6 +35,21 @@ void Application::RemoveAutoPaused_in() {
   autoPaused = false;
   autoPausedClip->closed();
   SettingPauseD(false);
+}
+
+void Application::RemovePanelPause(bool closeAll) {
+  const bool playersOwn = playerPaused && autoPaused;
+  if (closeAll)
+    RemoveAutoPaused();
+  else
+    RemoveAutoPaused_in();
+  if (playersOwn && !autoPaused) SettingPauseD(true);
+}
+
+bool Application::detailPanelOpen() const {
+  for (const auto* p : {&DB_object0, &DB_object1, &DB_object2, &DB_object3, &DB_object4, &DB_object5, &DB_object6})
+    if ((*p)->isVisible()) return true;
+  return false;
 }
 
 bool Application::modalDialogOpen() const {

@@ -147,14 +147,14 @@ void Application::DB_object0_active(bool open, MapObject* object) {
   if (open) {
     openPanel(*this, *DB_object0, [&] { DB_object0->selecting(object); });
   } else {
-    RemoveAutoPaused_in();
+    RemovePanelPause();
     DB_object0->closing();
   }
 }
 
 void Application::DB_object1_active(bool open, MapObject* building) {
   if (!open) {
-    if (!DB_object4->double_) RemoveAutoPaused_in();
+    if (!DB_object4->double_) RemovePanelPause();
     DB_object1->closing();
     DB_object1->double_ = false;
     return;
@@ -180,7 +180,7 @@ void Application::DB_object2_active(bool open) {
       DB_object2->selecting(focusing);
     });
   } else {
-    if (!afterDB2_path) RemoveAutoPaused_in();
+    if (!afterDB2_path) RemovePanelPause();
     DB_object2->closing();
   }
 }
@@ -189,7 +189,7 @@ void Application::DB_object3_active(bool open) {
   if (open) {
     openPanel(*this, *DB_object3, [&] { DB_object3->selecting(focusing); });
   } else {
-    RemoveAutoPaused_in();
+    RemovePanelPause();
     DB_object3->closing();
   }
 }
@@ -198,7 +198,7 @@ void Application::DB_object4_active(bool open, MapObject* guest, bool docked) {
   if (open) {
     openPanel(*this, *DB_object4, [&] { DB_object4->selecting(guest, docked); });
   } else {
-    if (!DB_object1->double_) RemoveAutoPaused_in();
+    if (!DB_object1->double_) RemovePanelPause();
     DB_object4->closing();
     DB_object4->double_ = false;
   }
@@ -208,7 +208,7 @@ void Application::DB_object5_active(bool open, MapObject* room) {
   if (open) {
     openPanel(*this, *DB_object5, [&] { DB_object5->selecting(room); });
   } else {
-    RemoveAutoPaused_in();
+    RemovePanelPause();
     DB_object5->closing();
   }
 }
@@ -218,7 +218,7 @@ void Application::DB_object6_active(bool open, MapObject* stand) {
     MapObject* ob = stand ? stand : focusing;
     openPanel(*this, *DB_object6, [&] { DB_object6->selecting(ob); });
   } else {
-    RemoveAutoPaused_in();
+    RemovePanelPause();
     DB_object6->closing();
   }
 }

@@ -121,6 +121,8 @@ class Application : public Clip {
   bool animeDay = false;
   bool endTutorial = false;
   bool onPaused = false, autoPaused = false;
+  // The pause the player chose with the pause button (not an auto-pause).
+  bool playerPaused = false;
   bool pausedAnimation = false;
   bool ismainloop = false;
   bool belum_event = false;
@@ -373,6 +375,12 @@ class Application : public Clip {
   void RemoveAutoPaused();
   void RemoveAutoPaused_in();
   void SettingPauseD(bool paused = false);
+  // A detail panel closing (or the click on empty map that closes it) ends
+  // the auto-pause it brought and gives back the player's pause if one was
+  // on before; `closeAll` also closes the other panels, as
+  // RemoveAutoPaused does.
+  void RemovePanelPause(bool closeAll = false);
+  bool detailPanelOpen() const;
   bool tidakPaused() const { return !onPaused && !autoPaused && !pausedAnimation; }
   // A modal dialog is open (the report, the money notice, the shop, the
   // expansion dialog, the star notice, the destroy confirmation, the in-game

@@ -1,6 +1,7 @@
 #include "art/book_art.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,68 +72,65 @@ void figureAt(Painter& p, int kind, double x, double y, double size = 1.6) {
 
 // ---- The legend's pages ----------------------------------------------------------
 
-void pageGuests(Painter& p) {
-  using namespace legend;
-  heading(p, "GUESTS");
-  struct Fig {
-    int kind;
-    const char* label;
-  };
-  const Fig figs[] = {{2, "SINGLES"}, {9, "GROWN-UPS"}, {19, "COUPLES"}, {13, "ELDERS"}};
-  for (int i = 0; i < 4; ++i) {
-    double x = -150 + i * 100;
-    figureAt(p, figs[i].kind, x, PAGE_TOP + 108);
-    caption(p, figs[i].label, x, PAGE_TOP + 120);
-  }
-  paragraph(p,
-            "Guests walk in, or come by car and by bus. A guest who books a room checks in at the lobby and "
-            "stays some nights; the others only visit your facilities and stroll around.",
-            -PAGE_W / 2 + 24, PAGE_TOP + 146, PAGE_W - 48);
-}
+// The pages that show a row of pictures, each with its name (and a note
+// below it), and a paragraph under the row.
+struct RowItem {
+  const char* label;  // a balloon's label, or the name of a figure
+  const char* name;
+  const char* note = nullptr;
+  int kind = 0;  // a figure's guest kind
+};
 
-void pageMoods(Painter& p) {
-  using namespace legend;
-  heading(p, "MOODS");
-  struct Mood {
-    const char* label;
-    const char* name;
-    const char* band;
-  };
-  const Mood moods[] = {{"very_happy", "VERY HAPPY", "above 80%"},
-                        {"happy", "HAPPY", "above 65%"},
-                        {"neutral", "NEUTRAL", "above 55%"},
-                        {"upset", "UPSET", "above 35%"},
-                        {"very_upset", "VERY UPSET", "35% or less"}};
-  for (int i = 0; i < 5; ++i) {
-    double x = -164 + i * 82;
-    balloonAt(p, moods[i].label, x, PAGE_TOP + 78);
-    caption(p, moods[i].name, x, PAGE_TOP + 112);
-    caption(p, moods[i].band, x, PAGE_TOP + 126, 9, SOFT_INK);
-  }
-  paragraph(p,
-            "A guest's mood shows in its balloon. Good service, short queues and a clean resort keep guests "
-            "happy, and happy guests make your resort popular.",
-            -PAGE_W / 2 + 24, PAGE_TOP + 150, PAGE_W - 48);
-}
+struct RowPage {
+  const char* title;
+  bool figures;          // guest figures, else balloons
+  double picY, picSize;  // below the page's top
+  double x0, step;       // the first picture's x, the spacing
+  double nameY, nameSize;
+  std::span<const RowItem> items;
+  const char* text;
+  double textY;
+};
 
-void pageThoughts(Painter& p) {
+constexpr RowItem kGuestKinds[] = {
+    {"", "SINGLES", nullptr, 2}, {"", "GROWN-UPS", nullptr, 9}, {"", "COUPLES", nullptr, 19}, {"", "ELDERS", nullptr, 13}};
+constexpr RowItem kMoods[] = {{"very_happy", "VERY HAPPY", "above 80%"},
+                              {"happy", "HAPPY", "above 65%"},
+                              {"neutral", "NEUTRAL", "above 55%"},
+                              {"upset", "UPSET", "above 35%"},
+                              {"very_upset", "VERY UPSET", "35% or less"}};
+constexpr RowItem kThoughts[] = {{"Cottage", "WANTS A ROOM"}, {"Pool", "WANTS TO SWIM"}, {"IndiaResto", "HUNGRY"},
+                                 {"sleepy", "SLEEPY"},       {"checkOut", "CHECKING OUT"}, {"cant", "CAN'T PAY"}};
+
+constexpr RowPage kRowPages[] = {
+    {"GUESTS", true, 108, 1.6, -150, 100, 120, 10, kGuestKinds,
+     "Guests walk in, or come by car and by bus. A guest who books a room checks in at the lobby and "
+     "stays some nights; the others only visit your facilities and stroll around.",
+     146},
+    {"MOODS", false, 78, 1.3, -164, 82, 112, 10, kMoods,
+     "A guest's mood shows in its balloon. Good service, short queues and a clean resort keep guests "
+     "happy, and happy guests make your resort popular.",
+     150},
+    {"WHAT GUESTS THINK", false, 80, 1.2, -165, 66, 110, 9, kThoughts,
+     "A balloon over a guest tells what it is looking for. A guest who cannot find or afford what it "
+     "wants gives up and grows upset.",
+     146},
+};
+
+void rowPage(Painter& p, const RowPage& page) {
   using namespace legend;
-  heading(p, "WHAT GUESTS THINK");
-  struct Thought {
-    const char* label;
-    const char* text;
-  };
-  const Thought ts[] = {{"Cottage", "WANTS A ROOM"}, {"Pool", "WANTS TO SWIM"}, {"IndiaResto", "HUNGRY"},
-                        {"sleepy", "SLEEPY"},       {"checkOut", "CHECKING OUT"}, {"cant", "CAN'T PAY"}};
-  for (int i = 0; i < 6; ++i) {
-    double x = -165 + i * 66;
-    balloonAt(p, ts[i].label, x, PAGE_TOP + 80, 1.2);
-    caption(p, ts[i].text, x, PAGE_TOP + 110, 9);
+  heading(p, page.title);
+  int i = 0;
+  for (const RowItem& item : page.items) {
+    double x = page.x0 + i++ * page.step;
+    if (page.figures)
+      figureAt(p, item.kind, x, PAGE_TOP + page.picY, page.picSize);
+    else
+      balloonAt(p, item.label, x, PAGE_TOP + page.picY, page.picSize);
+    caption(p, item.name, x, PAGE_TOP + page.nameY, page.nameSize);
+    if (item.note) caption(p, item.note, x, PAGE_TOP + page.nameY + 14, 9, SOFT_INK);
   }
-  paragraph(p,
-            "A balloon over a guest tells what it is looking for. A guest who cannot find or afford what it "
-            "wants gives up and grows upset.",
-            -PAGE_W / 2 + 24, PAGE_TOP + 146, PAGE_W - 48);
+  paragraph(p, page.text, -PAGE_W / 2 + 24, PAGE_TOP + page.textY, PAGE_W - 48);
 }
 
 void pageResort(Painter& p) {
@@ -187,9 +185,9 @@ void drawLegendPage(Painter& p, int frame) {
   p.fill(shade(PANEL, 0.4), 1, true);
   p.stroke(PAGE_LINE, 1.2);
   switch (frame) {
-    case 1: pageGuests(p); break;
-    case 2: pageMoods(p); break;
-    case 3: pageThoughts(p); break;
+    case 1:
+    case 2:
+    case 3: rowPage(p, kRowPages[frame - 1]); break;
     case 4: pageResort(p); break;
     default: pageSpecials(p); break;
   }

@@ -35,6 +35,18 @@ ClipKind panelKind(const char* name, std::function<void(Painter&)> draw) {
   return c;
 }
 
+// A panel's background kind, made once: the common background and then the
+// panel's own pieces. Each caller's lambda is its own type, so each panel
+// keeps its own kind.
+template <class Pieces>
+const ClipKind& panelBackground(const char* name, double w, double h, double plateW, double wellH, Pieces pieces) {
+  static const ClipKind k = panelKind(name, [=](Painter& p) {
+    drawBase(p, w, h, plateW, wellH);
+    pieces(p);
+  });
+  return k;
+}
+
 void troughAt(Painter& p, double x, double y, double w, double h) {
   p.save();
   p.translate(x, y);
@@ -99,8 +111,7 @@ void drawBarFill(Painter& p, double w, double h, Color c) {
 }
 
 const ClipKind& UnderConstructionPanelArt() {
-  static const ClipKind k = panelKind("UnderConstructionPanel", [](Painter& p) {
-    drawBase(p, DB0_W, DB0_H, 160);
+  return panelBackground("UnderConstructionPanel", DB0_W, DB0_H, 160, 70, [](Painter& p) {
     TextStyle t = centered(buttonStyle(13));
     p.text("UNDER CONSTRUCTION", DB0_W / 2 - 8, 14, t);
     TextStyle s = bodyStyle(10.5, 0x6A4A2A);
@@ -108,12 +119,10 @@ const ClipKind& UnderConstructionPanelArt() {
     p.text("The builders are still at work. It opens when the work is done.", 108, 72, s);
     drawBarrier(p, 18, 126, DB0_W - 36, 12);
   });
-  return k;
 }
 
 const ClipKind& BoothPanelArt() {
-  static const ClipKind k = panelKind("BoothPanel", [](Painter& p) {
-    drawBase(p, DB1_W, DB1_H, 176);
+  return panelBackground("BoothPanel", DB1_W, DB1_H, 176, 70, [](Painter& p) {
     starRow(p, 40, 127, 18, 7);
     caption(p, "OPEN", 108, 70);
     caption(p, "USED", 108, 87);
@@ -124,32 +133,26 @@ const ClipKind& BoothPanelArt() {
     troughAt(p, 42, 151, 75, 8);
     drawWell(p, 14, 170, DB1_W - 28, 66, 6);
   });
-  return k;
 }
 
 const ClipKind& SceneryPanelArt() {
-  static const ClipKind k = panelKind("SceneryPanel", [](Painter& p) {
-    drawBase(p, DB2_W, DB2_H, 150);
+  return panelBackground("SceneryPanel", DB2_W, DB2_H, 150, 70, [](Painter& p) {
     drawDivider(p, 16, 124, DB2_W - 32);
   });
-  return k;
 }
 
 const ClipKind& JanitorPanelArt() {
-  static const ClipKind k = panelKind("JanitorPanel", [](Painter& p) {
-    drawBase(p, DB3_W, DB3_H, 150, 86);
+  return panelBackground("JanitorPanel", DB3_W, DB3_H, 150, 86, [](Painter& p) {
     caption(p, "MOOD", 108, 48);
     starRow(p, 158, 74, 16, 6.5);
     caption(p, "STAMINA", 108, 100);
     troughAt(p, 108, 114, 50, 8);
     drawWell(p, 14, 138, DB3_W - 28, 34, 6);
   });
-  return k;
 }
 
 const ClipKind& GuestPanelArt() {
-  static const ClipKind k = panelKind("GuestPanel", [](Painter& p) {
-    drawBase(p, DB4_W, DB4_H, 176, 92);
+  return panelBackground("GuestPanel", DB4_W, DB4_H, 176, 92, [](Painter& p) {
     caption(p, "MOOD", 108, 46);
     caption(p, "CASH", 150, 46);
     caption(p, "ROOM", 108, 86);
@@ -160,28 +163,23 @@ const ClipKind& GuestPanelArt() {
     p.fill(0xFFFFFF, 0.8, true);
     p.stroke(shade(FRAME, -0.1), 1.2);
   });
-  return k;
 }
 
 const ClipKind& JanitorRoomPanelArt() {
-  static const ClipKind k = panelKind("JanitorRoomPanel", [](Painter& p) {
-    drawBase(p, DB5_W, DB5_H, 176);
+  return panelBackground("JanitorRoomPanel", DB5_W, DB5_H, 176, 70, [](Painter& p) {
     starRow(p, 40, 127, 18, 7);
     caption(p, "AREA", 108, 68);
     drawWell(p, 14, 138, DB5_W - 28, 36, 6);
   });
-  return k;
 }
 
 const ClipKind& StandPanelArt() {
-  static const ClipKind k = panelKind("StandPanel", [](Painter& p) {
-    drawBase(p, DB6_W, DB6_H, 160);
+  return panelBackground("StandPanel", DB6_W, DB6_H, 160, 70, [](Painter& p) {
     drawStandIcons(p);
     caption(p, "OPEN", 108, 50);
     caption(p, "USED", 108, 84);
     drawWell(p, 14, 124, DB6_W - 28, 50, 6);
   });
-  return k;
 }
 
 // ---- Pictures ----------------------------------------------------------------

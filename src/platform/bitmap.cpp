@@ -239,6 +239,19 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   if (w <= 0 || h <= 0) return;
   if (src.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(src.surface_));
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+  if (mergeAlpha && &src != this) {
+    // Pixman's source-over on premultiplied pixels rounds as over() does,
+    // many pixels at a time. The source gets an image of its own for this
+    // copy: frame caches are read by several threads at once.
+    pixman_image_t* from = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.pw_, src.ph_,
+                                                    const_cast<uint32_t*>(src.px_.get()), src.stride());
+    pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, static_cast<pixman_image_t*>(pixmanImage()), sx0, sy0,
+                             0, 0, dx0, dy0, w, h);
+    pixman_image_unref(from);
+    if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
+    markDirty({double(dx0), double(dy0), double(w), double(h)});
+    return;
+  }
   // A copy within one bitmap may overlap: read from a snapshot of the rows.
   std::vector<uint32_t> snapshot;
   const uint32_t* from = src.px_.get();

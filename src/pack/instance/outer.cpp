@@ -7,10 +7,14 @@
 namespace pq {
 
 namespace {
-// The lobby's front door, its neighbour and the street cells before them:
-// a route to an exit never passes through them.
 constexpr int kExcluded[4][2] = {{10, 22}, {10, 23}, {9, 22}, {9, 23}};
 }  // namespace
+
+bool Outer::onLobbyDoorway(int x, int y) {
+  for (auto& c : kExcluded)
+    if (c[0] == x && c[1] == y) return true;
+  return false;
+}
 
 void Outer::copyGrid() {
   map = parent_->map.walkable;

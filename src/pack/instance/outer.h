@@ -28,6 +28,9 @@ class Outer : public Sprite, public PathOwner {
   void updatePathVars(int level = 0);
   using PathOwner::updatePathVars;
   void removingAll();
+  // The lobby's front door, its neighbour and the street cells before them:
+  // a route to an exit never passes through them.
+  static bool onLobbyDoorway(int x, int y);
 
  private:
   void copyGrid();

@@ -273,7 +273,8 @@ void Visitor::ifMasihInginCariRoom() {
 
 void Visitor::IfPengenKeRoom() {
   Booth* room = bookedRoomLink.get();
-  if (!(bubu || istirahat) || insideRoom || !room) return;
+  // Checking out, it goes to the desk rather than back to its room.
+  if (!(bubu || istirahat) || insideRoom || checkOut || !room) return;
   main->PlaySound("blub2");
   if (balon) balon->setBalon(room->jenis, 7);
   temp_destination = targetOf(room);
@@ -407,26 +408,36 @@ void Visitor::tickTargetChecks() {
       heldRoomChange(room_category, 0);
       destinationGakJadi();
     };
-    if (lobby_cek) {
-      if (b->booked) {
-        if (truePos && kelilingTimer == 0)
-          giveUpRoom();
-        else if (!truePos && !keliling)
-          acceptKeliling(2, 3);
-      } else if (adaJalan) {
+    // The walk to a room, the guest standing: on the spot after a wander it
+    // walks on with a way (`onWay` may still give up) and gives up without
+    // one; short of it, a missing way brings a short wander.
+    auto walkToRoom = [&](auto onWay, auto giveUp) {
+      if (adaJalan) {
         if (truePos) {
           kelilingTimer = 0;
           truePos = false;
-          if (b->booked_price > static_cast<uint32_t>(std::max(money, 0))) giveUpRoom();
+          onWay();
         }
       } else if (truePos && kelilingTimer == 0) {
-        giveUpRoom();
+        giveUp();
       } else if (!truePos) {
         if (jedaCariJalan > 0) --jedaCariJalan;
         if (jedaCariJalan == 0 && !keliling) {
           boostMood("cariJalan");
           acceptKeliling(2, 3);
         }
+      }
+    };
+    if (lobby_cek) {
+      if (b->booked) {
+        if (truePos && kelilingTimer == 0)
+          giveUpRoom();
+        else if (!truePos && !keliling)
+          acceptKeliling(2, 3);
+      } else {
+        walkToRoom([&] {
+          if (b->booked_price > static_cast<uint32_t>(std::max(money, 0))) giveUpRoom();
+        }, giveUpRoom);
       }
     } else if (b->akuFacility) {
       const bool afford = b->booked_price <= static_cast<uint32_t>(std::max(money, 0));
@@ -448,6 +459,9 @@ void Visitor::tickTargetChecks() {
       } else if (!truePos && !keliling) {
         acceptKeliling(3, 6);
       }
+    } else if (b->akuRoom && b == bookedRoomLink.get()) {
+      // Back to its own room, which may be cut off as well.
+      walkToRoom([] {}, [&] { destinationGakJadi(); });
     }
     return;
   }

@@ -71,7 +71,8 @@ void Visitor::backToRoom() {
 }
 
 bool Visitor::stayIdleChoice() {
-  if (!bubu || insideRoom || !stayRoom()) return false;
+  // Checking out, it goes to the desk rather than back to sleep.
+  if (!bubu || insideRoom || checkOut || !stayRoom()) return false;
   backToRoom();
   return true;
 }

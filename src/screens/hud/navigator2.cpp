@@ -305,23 +305,17 @@ void Navigator2::selectNavigator(Clip* t) {
   }
   _select = t;
   onSelected(t, true);
-  auto panelOpen = [this] {
-    for (auto* p : {&main->DB_object0, &main->DB_object1, &main->DB_object2, &main->DB_object3, &main->DB_object4,
-                    &main->DB_object5, &main->DB_object6})
-      if ((*p)->isVisible()) return true;
-    return false;
-  };
   if (s == "destroy") {
     main->PlaySound("click2");
     main->CallAutoPaused();
     main->ShowGridAndAlpha(true);
   } else if (s == "dragMouse") {
     main->PlaySound("click3");
-    if (!panelOpen()) main->RemoveAutoPaused();
+    if (!main->detailPanelOpen()) main->RemoveAutoPaused();
     main->TampilkanNewTips("shortcut", true);
   } else if (s == "arrowMouse") {
     main->PlaySound("click3");
-    if (!panelOpen()) main->RemoveAutoPaused();
+    if (!main->detailPanelOpen()) main->RemoveAutoPaused();
   } else if (s == "extra") {
     matikanNewIcon("Extra");
     main->PlaySound("pause");

@@ -45,8 +45,10 @@ void GuestPanel::setup() {
   picture(MoodFaceClip(), "mood", 122, 70, 1.8);
   text("money_t", titleStyle(14, shade(GOOD, -0.1)), 150, 60, 72, 18);
   picture(SmallBoothPictures(), "bookedRoom", 126, 116);
+  // Beside the room's picture up to the panel's inner edge; a long day
+  // number wraps onto a second line.
   TextStyle ci = numberStyle(8.5, 0x6A4A2A);
-  text("checkIn_t", ci, 144, 110, 84, 14);
+  text("checkIn_t", ci, 144, 106, DB4_W - 16 - 144, 28);
   picture(SmallBoothPictures(), "activityRoom", 44, 190);
   text("likes_t", bodyStyle(10, 0x4A3520), 90, 168, DB4_W - 104, 78);
 }

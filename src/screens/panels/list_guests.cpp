@@ -37,7 +37,7 @@ Clip* boothPicture(Sprite& row, const std::string& n, double x) {
 
 // ---- A guest row ----------------------------------------------------------------
 
-GuestRow::GuestRow(const std::string& instanceName) : ListRow(instanceName, W, H) {
+GuestRow::GuestRow(const std::string& instanceName) : ObjectRow(instanceName) {
   buttonMode = true;
   pic = lr::picture(*this, GuestPictures(), "pic", 20, 16, 0.95);
   mood = lr::picture(*this, MoodFaces(), "mood", 48, 16, 1.05);
@@ -57,7 +57,6 @@ GuestRow::GuestRow(const std::string& instanceName) : ListRow(instanceName, W, H
   booth2_pic = boothPicture(*this, "booth2_pic", 480);
 }
 
-Visitor* GuestRow::dataOb() const { return ob<Visitor>(); }
 Booth* GuestRow::booth1() const { return booth1_.as<Booth>(); }
 Booth* GuestRow::booth2() const { return booth2_.as<Booth>(); }
 

@@ -16,11 +16,9 @@ class Booth;
 class Visitor;
 
 // A guest row `note_visitor`.
-class GuestRow : public ListRow {
+class GuestRow : public ObjectRow<Visitor> {
  public:
   explicit GuestRow(const std::string& instanceName);
-  static constexpr double W = 516, H = 32.5;
-  Visitor* dataOb() const;
   Booth* booth1() const;
   Booth* booth2() const;
 

@@ -31,7 +31,7 @@ TextStyle rowName() {
 
 // ---- A janitor's-room row ----------------------------------------------------------
 
-JanitorRoomRow::JanitorRoomRow(const std::string& instanceName) : ListRow(instanceName, W, H) {
+JanitorRoomRow::JanitorRoomRow(const std::string& instanceName) : ObjectRow(instanceName) {
   buttonMode = true;
   pic = lr::picture(*this, JanitorRoomPictures(), "pic", 24, 16, 0.9);
   nama_t = lr::text(*this, "nama_t", rowName(), 50, 7, 170, 18);
@@ -52,7 +52,6 @@ JanitorRoomRow::JanitorRoomRow(const std::string& instanceName) : ListRow(instan
                            3, 34, 26);
 }
 
-JanitorRoom* JanitorRoomRow::dataOb() const { return ob<JanitorRoom>(); }
 
 void JanitorRoomRow::init() {
   ListRow::init();
@@ -76,7 +75,7 @@ void JanitorRoomRow::updateData() {
 
 // ---- A janitor row --------------------------------------------------------------------
 
-JanitorRow::JanitorRow(const std::string& instanceName) : ListRow(instanceName, W, H) {
+JanitorRow::JanitorRow(const std::string& instanceName) : ObjectRow(instanceName) {
   buttonMode = true;
   auto face = lr::picture(*this, JanitorPicture(), "pic", 20, 16, 0.95);
   face->mouseEnabled = true;
@@ -99,8 +98,6 @@ JanitorRow::JanitorRow(const std::string& instanceName) : ListRow(instanceName, 
                            3, 32, 26);
   btn_fire = lr::button(*this, "btn_fire", art::Tone::Bad, [](Painter& p) { drawFireIcon(p, 13); }, 478, 3, 32, 26);
 }
-
-Janitor* JanitorRow::dataOb() const { return ob<Janitor>(); }
 
 void JanitorRow::init() {
   ListRow::init();

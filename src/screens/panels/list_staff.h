@@ -16,11 +16,9 @@ class JanitorRoom;
 class Janitor;
 
 // A janitor's-room row `note_janitorRoom`.
-class JanitorRoomRow : public ListRow {
+class JanitorRoomRow : public ObjectRow<JanitorRoom> {
  public:
   explicit JanitorRoomRow(const std::string& instanceName);
-  static constexpr double W = 516, H = 32.5;
-  JanitorRoom* dataOb() const;
   std::string desc_up;
 
   void init() override;
@@ -35,12 +33,10 @@ class JanitorRoomRow : public ListRow {
 };
 
 // A janitor row `note_employee`.
-class JanitorRow : public ListRow {
+class JanitorRow : public ObjectRow<Janitor> {
  public:
   explicit JanitorRow(const std::string& instanceName);
-  static constexpr double W = 516, H = 32.5;
   static constexpr double STAMINA_FULL = 50;
-  Janitor* dataOb() const;
   std::string smiley;
   bool rest = false, tired = false;
 

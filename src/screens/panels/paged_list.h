@@ -82,6 +82,16 @@ class ListRow : public Sprite {
   double w_, h_;
 };
 
+// A row of one kind of object at the lists' common row size: the guests',
+// the janitor's rooms' and the janitors' rows.
+template <class T>
+class ObjectRow : public ListRow {
+ public:
+  static constexpr double W = 516, H = 32.5;
+  explicit ObjectRow(const std::string& instanceName) : ListRow(instanceName, W, H) {}
+  T* dataOb() const { return ob<T>(); }
+};
+
 struct ListTabDef {
   std::string clip;   // "tab_cottage"
   std::string label;  // "COTTAGES"

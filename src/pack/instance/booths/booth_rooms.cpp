@@ -261,7 +261,8 @@ void GuestRoom::bridgeContinue() {
   if (!customer) return;
   takeGuest();
   Visitor* g = guestOf(customer);
-  if (!g || !g->insideRoom) return;
+  // A guest already stepping out through the door walks on in sight.
+  if (!g || !g->insideRoom || g->doorBooth) return;
   if (g->balon) g->balon->forceToClose();
   enteringAnim();
   wallOnEnter(false);
