@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -16,6 +19,28 @@ namespace {
 std::unordered_set<BitmapData*>& keptSet() {
   static std::unordered_set<BitmapData*> s;
   return s;
+}
+
+// Old pixels let go of on a thread of their own: giving back the pages of
+// a full-map canvas takes the time of a frame or more.
+class Releaser {
+ public:
+  ~Releaser() { wait(); }
+  void release(std::vector<std::shared_ptr<uint32_t[]>> pixels) {
+    wait();
+    thread_ = std::thread([p = std::move(pixels)]() mutable { p.clear(); });
+  }
+
+ private:
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+  std::thread thread_;
+};
+
+Releaser& releaser() {
+  static Releaser r;
+  return r;
 }
 
 }  // namespace
@@ -135,6 +160,7 @@ void KeptRedraw::apply() {
   for (auto& t : workers_) t.join();
   workers_.clear();
   std::unordered_set<const BitmapData*> given;
+  std::vector<std::shared_ptr<uint32_t[]>> old;
   for (Job& j : jobs_) {
     BitmapData* b = j.live;
     // Gone, or drawn again already (a new id).
@@ -147,6 +173,7 @@ void KeptRedraw::apply() {
     b->scale_ = f.scale_;
     b->pw_ = f.pw_;
     b->ph_ = f.ph_;
+    old.push_back(std::move(b->px_));
     b->px_ = std::move(f.px_);
     // A new id tells whoever drew it before that it is a new bitmap.
     b->id_ = BitmapData::newId();
@@ -162,6 +189,7 @@ void KeptRedraw::apply() {
   }
   for (BitmapData* b : BitmapData::keptBitmaps())
     if (!given.count(b)) b->redrawAt(scale_);
+  releaser().release(std::move(old));
 }
 
 }  // namespace pq
