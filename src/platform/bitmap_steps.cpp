@@ -26,15 +26,20 @@ std::unordered_set<BitmapData*>& keptSet() {
 class Releaser {
  public:
   ~Releaser() { wait(); }
-  void release(std::vector<std::shared_ptr<uint32_t[]>> pixels) {
+  void hold(std::shared_ptr<uint32_t[]> pixels) { held_.push_back(std::move(pixels)); }
+  // Everything held so far goes.
+  void release() {
+    if (held_.empty()) return;
     wait();
-    thread_ = std::thread([p = std::move(pixels)]() mutable { p.clear(); });
+    thread_ = std::thread([p = std::move(held_)]() mutable { p.clear(); });
+    held_.clear();
   }
 
  private:
   void wait() {
     if (thread_.joinable()) thread_.join();
   }
+  std::vector<std::shared_ptr<uint32_t[]>> held_;
   std::thread thread_;
 };
 
@@ -117,6 +122,7 @@ bool BitmapData::takePixels(BitmapData& from) {
   scale_ = from.scale_;
   pw_ = from.pw_;
   ph_ = from.ph_;
+  releaser().hold(std::move(px_));  // let go of when the kept bitmaps are drawn again
   px_ = std::move(from.px_);
   from.allocate(0);
   inkKnown_ = false;
@@ -127,6 +133,7 @@ bool BitmapData::takePixels(BitmapData& from) {
 // ---- on worker threads ---------------------------------------------------------
 
 KeptRedraw::KeptRedraw(double scale, int workers) : scale_(scale) {
+  releaser().release();  // what the game let go of to make way for its new art
   for (BitmapData* b : BitmapData::keptBitmaps()) {
     if (std::abs(b->scale_ - scale) < 1e-9 || !b->replayable()) continue;
     jobs_.push_back({b, b->id_, b->kept_->clears, b->kept_->steps.size(), b->w_, b->h_, b->kept_->fill,
@@ -160,7 +167,6 @@ void KeptRedraw::apply() {
   for (auto& t : workers_) t.join();
   workers_.clear();
   std::unordered_set<const BitmapData*> given;
-  std::vector<std::shared_ptr<uint32_t[]>> old;
   for (Job& j : jobs_) {
     BitmapData* b = j.live;
     // Gone, or drawn again already (a new id).
@@ -173,7 +179,7 @@ void KeptRedraw::apply() {
     b->scale_ = f.scale_;
     b->pw_ = f.pw_;
     b->ph_ = f.ph_;
-    old.push_back(std::move(b->px_));
+    releaser().hold(std::move(b->px_));
     b->px_ = std::move(f.px_);
     // A new id tells whoever drew it before that it is a new bitmap.
     b->id_ = BitmapData::newId();
@@ -189,7 +195,7 @@ void KeptRedraw::apply() {
   }
   for (BitmapData* b : BitmapData::keptBitmaps())
     if (!given.count(b)) b->redrawAt(scale_);
-  releaser().release(std::move(old));
+  releaser().release();
 }
 
 }  // namespace pq
