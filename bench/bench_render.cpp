@@ -505,22 +505,27 @@ namespace {
 
 // The played resort by day at scale 2, its scale changed to 3 and back, as
 // a window maximised and restored asks, while it is played and drawn frame
-// after frame. Reported: how long the art takes to be drawn again in the
-// background (redraw_ms, from the request to the frame that takes it in),
-// the frames played meanwhile and their median and longest times
-// (frame_ms, frame_max_ms, beside still_frame_ms for frames with no change
-// under way), and the frame that takes the new art in (swap_ms, of it
-// swap_take_ms for the caches and canvases, the rest the first drawing at
-// the new scale). Medians over the iterations.
+// after frame as the window draws it (with its art budget). Reported: how
+// long the art takes to be drawn again in the background (redraw_ms, from
+// the request to the frame that takes it in), the frames played meanwhile
+// and their median and longest times (frame_ms, frame_max_ms, beside
+// still_frame_ms for frames with no change under way), the frame that takes
+// the new art in (swap_ms, of it swap_take_ms for the caches and canvases,
+// the rest the first drawing at the new scale), and the frames after it
+// until no drawing is put off any more (sharp_after_frames) with the
+// longest of them (after_max_ms). Medians over the iterations.
 void BM_RescaleWhilePlaying(benchmark::State& state) {
   DisplayObject::setRenderScale(2);
   Scene s(2);
   playResort(s, false);
   auto screen = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0, 2);
   gfx::StageRenderer renderer;
+  int putOff = 0;
   auto frame = [&] {
     s.stage.step();
+    gfx::ArtBudget budget(8);  // as the window has it
     renderer.render(s.stage, *screen);
+    putOff = budget.putOff();
   };
   using clock = std::chrono::steady_clock;
   auto timed = [](auto&& fn) {
@@ -528,7 +533,7 @@ void BM_RescaleWhilePlaying(benchmark::State& state) {
     fn();
     return ms(clock::now() - t0);
   };
-  std::vector<double> still, during, redraw, swap, take, frames;
+  std::vector<double> still, during, redraw, swap, take, frames, after, afterMax;
   double longest = 0;
   for (int i = 0; i < 30; ++i) still.push_back(timed(frame));
   double to = 3;
@@ -547,6 +552,11 @@ void BM_RescaleWhilePlaying(benchmark::State& state) {
         frame();
         swap.push_back(ms(clock::now() - f0));
         take.push_back(t);
+        double worst = 0;
+        int n = 0;
+        while (putOff > 0 && n < 300) worst = std::max(worst, timed(frame)), ++n;
+        after.push_back(n);
+        afterMax.push_back(worst);
         break;
       }
       frame();
@@ -570,6 +580,8 @@ void BM_RescaleWhilePlaying(benchmark::State& state) {
   state.counters["still_frame_ms"] = median(still);
   state.counters["swap_ms"] = median(swap);
   state.counters["swap_take_ms"] = median(take);
+  state.counters["sharp_after_frames"] = median(after);
+  state.counters["after_max_ms"] = median(afterMax);
   setRescaleStarter(nullptr);
   DisplayObject::setRenderScale(2);
 }

@@ -27,6 +27,7 @@
 #include "soak_lists.h"
 #include "soak_panels.h"
 #include "soak_progress.h"
+#include "soak_rescale.h"
 #include "soak_saves.h"
 #include "soak_stuck.h"
 #include "visitor_fixture.h"
@@ -112,6 +113,7 @@ class Soak {
         lastDay = app().day;
         if (std::string s = checkDaySave(app(), lastDay - 1); !s.empty()) fail(s);
         roundTrip("the end of day " + std::to_string(lastDay - 1), false);
+        if (std::string s = rescale_.dayEnded(app()); !s.empty()) fail(s);
         if (progress) progress(summary());
       }
       if (frames > uint64_t(days) * 40000) fail("the clock stood still for " + std::to_string(frames) + " frames");
@@ -546,6 +548,7 @@ class Soak {
   double dayStartMoney_ = 0;
   ProgressWatch progress_;
   StuckWatch stuck_;
+  RescaleWatch rescale_;
   bool reportShown_ = false;
   SoakLists lists_;
   GuideWatch guide_;

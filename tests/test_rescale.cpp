@@ -13,13 +13,14 @@
 
 #include "app/application.h"
 #include "app_harness.h"
-#include "scripted_game.h"
 #include "pack/bitmap/bitmap_utility.h"
 #include "pack/bitmap/blitting_single.h"
 #include "platform/bitmap.h"
 #include "platform/painter.h"
+#include "platform/render_cache.h"
 #include "platform/rescale.h"
 #include "platform/stage.h"
+#include "scripted_game.h"
 
 namespace pq {
 namespace {
@@ -201,6 +202,42 @@ INSTANTIATE_TEST_SUITE_P(
         MeanwhileCase{"MadeWhileTheOthersWereDrawn", true, nullptr,
                       [](BitmapData& b, const std::vector<BitmapPtr>& f) { stampFrame(b, f, 2, {5, 5}); }}),
     [](const ::testing::TestParamInfo<MeanwhileCase>& info) { return std::string(info.param.name); });
+
+// ---- art drawn again over several pictures ---------------------------------------
+
+TEST(Rescale, UnderAnArtBudgetTheKeptFrameCatchesUpWithAFullRepaint) {
+  ScaleGuard guard;
+  DisplayObject::setRenderScale(1);
+  Stage stage;
+  for (int i = 0; i < 30; ++i) {
+    auto s = std::make_shared<Shape>([i](Painter& p) {
+      p.circle(10, 10, 4 + i % 5);
+      p.fill(0x102030 * (i % 7 + 1));
+    });
+    s->x = 20 * (i % 6);
+    s->y = 20 * (i / 6);
+    stage.addChild(s);
+  }
+  BitmapData before(140, 120, 0, 1);
+  gfx::StageRenderer renderer;
+  renderer.render(stage, before);
+  DisplayObject::setRenderScale(2);
+  BitmapData kept(140, 120, 0, 2), full(140, 120, 0, 2);
+  renderer.reset();
+  int pictures = 0;
+  bool sharp = false;
+  while (!sharp && pictures < 40) {
+    {
+      gfx::ArtBudget none(0);  // one drawing a picture
+      renderer.render(stage, kept);
+    }
+    ++pictures;
+    gfx::renderStage(stage, full);
+    sharp = samePixels(kept, full);
+  }
+  EXPECT_TRUE(sharp);
+  EXPECT_GT(pictures, 1) << "the old drawings stood in at first";
+}
 
 // ---- the change of scale between frames ------------------------------------------
 

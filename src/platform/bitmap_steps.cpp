@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -16,6 +19,33 @@ namespace {
 std::unordered_set<BitmapData*>& keptSet() {
   static std::unordered_set<BitmapData*> s;
   return s;
+}
+
+// Old pixels let go of on a thread of their own: giving back the pages of
+// a full-map canvas takes the time of a frame or more.
+class Releaser {
+ public:
+  ~Releaser() { wait(); }
+  void hold(std::shared_ptr<uint32_t[]> pixels) { held_.push_back(std::move(pixels)); }
+  // Everything held so far goes.
+  void release() {
+    if (held_.empty()) return;
+    wait();
+    thread_ = std::thread([p = std::move(held_)]() mutable { p.clear(); });
+    held_.clear();
+  }
+
+ private:
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+  std::vector<std::shared_ptr<uint32_t[]>> held_;
+  std::thread thread_;
+};
+
+Releaser& releaser() {
+  static Releaser r;
+  return r;
 }
 
 }  // namespace
@@ -92,6 +122,7 @@ bool BitmapData::takePixels(BitmapData& from) {
   scale_ = from.scale_;
   pw_ = from.pw_;
   ph_ = from.ph_;
+  releaser().hold(std::move(px_));  // let go of when the kept bitmaps are drawn again
   px_ = std::move(from.px_);
   from.allocate(0);
   inkKnown_ = false;
@@ -102,6 +133,7 @@ bool BitmapData::takePixels(BitmapData& from) {
 // ---- on worker threads ---------------------------------------------------------
 
 KeptRedraw::KeptRedraw(double scale, int workers) : scale_(scale) {
+  releaser().release();  // what the game let go of to make way for its new art
   for (BitmapData* b : BitmapData::keptBitmaps()) {
     if (std::abs(b->scale_ - scale) < 1e-9 || !b->replayable()) continue;
     jobs_.push_back({b, b->id_, b->kept_->clears, b->kept_->steps.size(), b->w_, b->h_, b->kept_->fill,
@@ -126,6 +158,7 @@ void KeptRedraw::work() {
     j.fresh = std::make_unique<BitmapData>(j.w, j.h, 0, scale_);
     if (j.fill) std::fill_n(j.fresh->px_.get(), static_cast<size_t>(j.fresh->pw_) * j.fresh->ph_, j.fill);
     for (const BitmapData::Step& s : j.copy) s(*j.fresh);
+    j.fresh->ink();  // the renderer's look at a full-map canvas is long too
     ++done_;
   }
 }
@@ -146,19 +179,23 @@ void KeptRedraw::apply() {
     b->scale_ = f.scale_;
     b->pw_ = f.pw_;
     b->ph_ = f.ph_;
+    releaser().hold(std::move(b->px_));
     b->px_ = std::move(f.px_);
+    // A new id tells whoever drew it before that it is a new bitmap.
     b->id_ = BitmapData::newId();
     b->version_ = f.version_;
     b->changes_ = 0;
-    b->dirty_ = {};
-    b->inkKnown_ = false;
+    b->ink_ = std::move(f.ink_);
+    b->inkVersion_ = f.inkVersion_;
+    b->inkKnown_ = f.inkKnown_;
+    b->dirty_ = {0, 0, double(b->pw_), double(b->ph_)};
     // The steps it took while the others were drawn.
     for (size_t s = j.steps; s < b->kept_->steps.size(); ++s) b->runStep(b->kept_->steps[s]);
-    b->markDirty({0, 0, double(b->pw_), double(b->ph_)});
     given.insert(b);
   }
   for (BitmapData* b : BitmapData::keptBitmaps())
     if (!given.count(b)) b->redrawAt(scale_);
+  releaser().release();
 }
 
 }  // namespace pq

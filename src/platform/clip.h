@@ -76,6 +76,7 @@ class ClipKind {
   ArtFn art_;
   bool loops_ = true;
   struct Cached;
+  const Cached& recorded(int artFrame) const;  // at the render scale, recorded when missing
   mutable std::map<std::pair<int, double>, std::shared_ptr<Cached>> cache_;
 };
 

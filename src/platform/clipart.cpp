@@ -13,19 +13,29 @@ struct ClipKind::Cached {
 Content ClipKind::frameContent(int frame) const {
   if (!art_) return {};
   const int f = artFrame(frame);
-  const double scale = DisplayObject::renderScale();
-  auto& slot = cache_[{f, gfx::artCacheKey()}];
-  if (!slot) {
-    slot = std::make_shared<Cached>();
-    slot->art = gfx::recordArt([&](Painter& p) { art_(p, f); }, scale);
+  if (!cache_.count({f, gfx::artCacheKey()}) && gfx::artMayWait()) {
+    // The frame at another scale or quality stands in while the picture's
+    // art budget is spent.
+    for (auto s = cache_.lower_bound({f, -1e300}); s != cache_.end() && s->first.first == f; ++s)
+      if (s->second) return {s->second->art.bitmap.get(), s->second->art.origin, true};
   }
-  return {slot->art.bitmap.get(), slot->art.origin, true};
+  const gfx::Art& art = recorded(f).art;
+  return {art.bitmap.get(), art.origin, true};
 }
 
 Rect ClipKind::frameBounds(int frame) const {
   if (!art_) return {};
-  frameContent(frame);
-  return cache_[{artFrame(frame), gfx::artCacheKey()}]->art.bounds;
+  return recorded(artFrame(frame)).art.bounds;
+}
+
+const ClipKind::Cached& ClipKind::recorded(int f) const {
+  auto& slot = cache_[{f, gfx::artCacheKey()}];
+  if (!slot) {
+    gfx::ArtTimer timer;
+    slot = std::make_shared<Cached>();
+    slot->art = gfx::recordArt([&](Painter& p) { art_(p, f); }, DisplayObject::renderScale());
+  }
+  return *slot;
 }
 
 ClipKind::FrameArt ClipKind::recordFrame(int frame, double scale) const {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -256,6 +257,43 @@ cairo_filter_t bitmapFilter(bool smoothing) {
 }
 
 double artCacheKey() { return DisplayObject::renderScale() + 1000.0 * static_cast<int>(g_quality); }
+
+namespace {
+
+// The art budget in force: its time left, in nanoseconds (main thread only).
+bool g_budgeted = false;
+int64_t g_budgetLeft = 0;
+int g_putOff = 0;
+
+int64_t nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+ArtBudget::ArtBudget(double ms) {
+  g_budgeted = true;
+  g_budgetLeft = static_cast<int64_t>(ms * 1e6);
+  g_putOff = 0;
+}
+
+ArtBudget::~ArtBudget() { g_budgeted = false; }
+
+int ArtBudget::putOff() const { return g_putOff; }
+
+// A budget of nothing still lets one drawing through: every picture moves on.
+bool artMayWait() {
+  if (!g_budgeted || g_budgetLeft >= 0) return false;
+  ++g_putOff;
+  return true;
+}
+
+ArtTimer::ArtTimer() : start_(g_budgeted ? nowNs() : 0) {}
+
+ArtTimer::~ArtTimer() {
+  if (g_budgeted && start_) g_budgetLeft -= nowNs() - start_;
+}
 
 }  // namespace pq::gfx
 

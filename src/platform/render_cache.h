@@ -25,6 +25,32 @@ void applyColorTransform(uint32_t* px, int w, int h, int strideBytes, const Colo
 // Repaints the whole stage into the bitmap.
 void renderStage(const Stage& stage, BitmapData& target);
 
+// A budget for art drawn again under a new key (another scale or quality)
+// within one picture: while one is in force and spent, artMayWait() says
+// the old drawing may be shown in the new one's place (stretched), to be
+// drawn again in a later picture. Without one, the default, everything is
+// drawn at once. ArtTimer spends the time of its life on the budget.
+class ArtBudget {
+ public:
+  explicit ArtBudget(double ms);
+  ~ArtBudget();
+  // How many drawings this budget has put off so far.
+  int putOff() const;
+  ArtBudget(const ArtBudget&) = delete;
+  ArtBudget& operator=(const ArtBudget&) = delete;
+};
+bool artMayWait();
+class ArtTimer {
+ public:
+  ArtTimer();
+  ~ArtTimer();
+  ArtTimer(const ArtTimer&) = delete;
+  ArtTimer& operator=(const ArtTimer&) = delete;
+
+ private:
+  int64_t start_;
+};
+
 // Draws a stage into one target frame after frame, redrawing only what
 // changed since the frame before; the pixels are the ones renderStage
 // paints. A target that someone else drew on is painted whole.

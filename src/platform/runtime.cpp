@@ -29,6 +29,8 @@ std::atomic<bool> g_quit{false};
 
 constexpr const char* PROGRAM = "palmquay";
 constexpr double MAX_SCALE = 8;
+// The time a window's frame spends drawing art again at a new scale.
+constexpr double ART_BUDGET_MS = 8;
 
 bool parseCount(const std::string& s, uint64_t& out) {
   if (s.empty() || s.size() > 19) return false;
@@ -473,7 +475,11 @@ int runWindowed(Session& s, const Setup& setup) {
       }
       stage.step();
       Audio::get().pump();
-      renderer.render(stage, screen);
+      {
+        // After a change of scale the art is drawn again over a few frames.
+        gfx::ArtBudget budget(ART_BUDGET_MS);
+        renderer.render(stage, screen);
+      }
       for (auto& path : shots) s.shotFailed |= !saveShot(screen, path);
       win.present(screen);
       win.updateCursor(stage);

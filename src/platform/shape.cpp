@@ -9,6 +9,9 @@ Content Shape::content() const {
   if (!draw_) return {};
   const double scale = DisplayObject::renderScale();
   if (!cache_ || cachedScale_ != gfx::artCacheKey()) {
+    // The old picture may stand in while the frame's art budget is spent.
+    if (cache_ && gfx::artMayWait()) return {cache_.get(), origin_, true};
+    gfx::ArtTimer timer;
     gfx::Art art = gfx::recordArt(draw_, scale);
     cache_ = art.bitmap;
     origin_ = art.origin;

@@ -569,15 +569,21 @@ Content TextField::content() const {
   const double scale = DisplayObject::renderScale();
   const bool hasFocus = input && focused();
   const bool caretOn = hasFocus && (blink_ / BLINK_FRAMES) % 2 == 0;
-  std::string drawKey = std::to_string(gfx::artCacheKey()) + "|" + std::to_string(caretOn) + std::to_string(hasFocus) + "|" +
-                        std::to_string(caret_) + "," + std::to_string(selBegin_) + "," + std::to_string(selEnd_);
+  std::string drawKey = std::to_string(caretOn) + std::to_string(hasFocus) + "|" + std::to_string(caret_) + "," +
+                        std::to_string(selBegin_) + "," + std::to_string(selEnd_);
   if (drawKey != drawKey_) {
     drawKey_ = drawKey;
     dirty_ = true;
   }
-  if (!dirty_ && (cache_ || (text_.empty() && !caretOn))) return {cache_.get(), cacheOrigin_, true};
+  // cachedScale_ holds the art key the cache was drawn under.
+  const double artKey = gfx::artCacheKey();
+  const bool rekeyed = artKey != cachedScale_;
+  if (!dirty_ && !rekeyed && (cache_ || (text_.empty() && !caretOn))) return {cache_.get(), cacheOrigin_, true};
+  // Only the scale or quality changed: the old picture may stand in a while.
+  if (!dirty_ && rekeyed && cache_ && gfx::artMayWait()) return {cache_.get(), cacheOrigin_, true};
+  gfx::ArtTimer timer;
   dirty_ = false;
-  cachedScale_ = scale;
+  cachedScale_ = artKey;
   cache_.reset();
   if (text_.empty() && !caretOn) return {};
 
