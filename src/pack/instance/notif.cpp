@@ -270,8 +270,7 @@ void Notif::callPlay(int slot) {
   if (pos == -1) {
     pos = slot;
     x = posisiX;
-    y = slotY(slot) + 10;
-    placedDrop_ = drop;
+    y = posisiY[std::clamp(slot, 0, 7)] + 10;
   }
   if (tampilkan) return;
   tampilkan = true;
@@ -281,23 +280,18 @@ void Notif::callPlay(int slot) {
   if (counter > 15 && main) main->PlaySound("notif");
   TweenOptions o;
   o.ease = bounceInOut;
-  tweens().to(self(), 0.5, {{"y", slotY(pos)}, {"alpha", 1.0}}, o);
+  tweens().to(self(), 0.5, {{"y", posisiY[std::clamp(pos, 0, 7)]}, {"alpha", 1.0}}, o);
 }
 
-double Notif::slotY(int slot) const { return posisiY[std::clamp(slot, 0, 7)] + drop; }
-
 void Notif::checkUrutan(int slot) {
-  // A new slot (a banner above has gone), or the slots dropped or raised
-  // for the quick-destroy notice: it moves there.
-  if (slot != pos || (!hilangkan && drop != placedDrop_)) {
+  if (slot != pos) {
     tweens().killTweensOf(self(), true);
     pos = slot;
-    placedDrop_ = drop;
     standby = false;
     TweenOptions o;
     o.ease = ease::backIn;
     o.onComplete = [this] { standby = true; };
-    tweens().to(self(), 0.25, {{"y", slotY(slot)}}, o);
+    tweens().to(self(), 0.25, {{"y", posisiY[std::clamp(slot, 0, 7)]}}, o);
     return;
   }
   if (counter > 0) {
@@ -368,19 +362,9 @@ void BannerQueue::notificationFunction() {
   Value belum = q["belum"], tampil = q["tampil"];
   if (!belum.isList() || !tampil.isList()) return;
   int n = static_cast<int>(tampil.size());
-  // The star notice covers their column: while it is up the banners wait
-  // hidden, none comes in and none counts its time; they come back after.
-  const bool held = app_.uplevelD && app_.uplevelD->isVisible();
-  for (int k = 0; k < n; ++k)
-    if (Notif* b = tampil[k].as<Notif>(); b && b->tampilkan && !b->ending) b->visible = !held;
-  if (held) return;
-  const bool quickDestroy = app_.quickdestroyNotif && app_.quickdestroyNotif->isVisible();
-  // An achievement pop-up on screen has the top: new banners wait for it.
-  const DisplayObject* popUp = app_.getChildByName("achievement");
-  if (!belum.empty() && n < 8 && !(popUp && popUp->visible)) tampil.push(belum.shift());
+  if (!belum.empty() && n < 8) tampil.push(belum.shift());
   for (int k = 0; k < n; ++k) {
     Notif* b = tampil[k].as<Notif>();
-    if (b) b->drop = quickDestroy ? QUICK_DESTROY_DROP : 0;
     if (!b) {
       // A banner that is gone leaves its slot at once.
       tampil.removeAt(k);

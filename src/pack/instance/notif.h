@@ -78,9 +78,6 @@ class Notif : public Sprite {
   bool hilangkan = false;
   bool ending = false;
   bool garbage = false;
-  // How far the slots lie below their places while the quick-destroy
-  // notice takes the top of the screen; set by the queue each frame.
-  double drop = 0;
 
   // Whether a kind is one the banner knows (1-8, 100-104).
   static bool knownKind(uint32_t kind);
@@ -104,8 +101,6 @@ class Notif : public Sprite {
 
  private:
   void fillBody();
-  double slotY(int slot) const;
-  double placedDrop_ = 0;  // the drop its slot was last placed with
   void listen();
   void unlisten();
   DisplayObject* self() { return this; }
@@ -114,8 +109,6 @@ class Notif : public Sprite {
 class BannerQueue : public NotificationQueue {
  public:
   explicit BannerQueue(Application& app) : app_(app) {}
-  // The slots' drop below the quick-destroy notice while it shows.
-  static constexpr double QUICK_DESTROY_DROP = 28;
   // The banners let go of the game object, which may be going too.
   ~BannerQueue() override;
   void createNotif(int kind, bool fromRecord, const Value& record, const std::string& text1,

@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "art/achievement_art.h"
 #include "pack/catalogue.h"
-#include "pack/instance/notif.h"
 #include "pack/missions.h"
 #include "pack/eventku.h"
 #include "platform/stage.h"
@@ -65,11 +64,8 @@ void Achievement::playThis() {
     }
     return;
   }
-  // Below the quick-destroy notice while it takes the top of the screen.
-  const bool quickDestroy = main->quickdestroyNotif && main->quickdestroyNotif->isVisible();
-  y = posisiY + (quickDestroy ? QUICK_DESTROY_DROP : 0);
   if (!startplay) {
-    if (atHead() && !bannerInTheWay()) start();
+    if (atHead()) start();
     return;
   }
   if (waited_) reopen();
@@ -79,19 +75,6 @@ void Achievement::playThis() {
     return;
   }
   close();
-}
-
-// A long banner on screen reaching into the pop-up's place: it waits for it
-// to go (and no new banner comes in while the pop-up shows).
-bool Achievement::bannerInTheWay() const {
-  const Rect mine = boundsIn(nullptr);
-  for (int i = 0; i < main->numChildren(); ++i) {
-    const DisplayObject* c = main->getChildAt(i);
-    if (!c->visible || !dynamic_cast<const Notif*>(c)) continue;
-    const Rect r = c->boundsIn(nullptr);
-    if (mine.x < r.right() && r.x < mine.right() && mine.y < r.y + r.h && r.y < mine.y + mine.h) return true;
-  }
-  return false;
 }
 
 void Achievement::start() {

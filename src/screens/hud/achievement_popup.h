@@ -19,7 +19,6 @@ class Achievement : public ScreenClip {
 
   static constexpr double posisiX = 252, posisiY = 65;
   static constexpr uint32_t HOLD_FRAMES = 42;
-  static constexpr double QUICK_DESTROY_DROP = 50;
   static constexpr double OPEN_SECONDS = 0.75, CLOSE_SECONDS = 0.5;
 
   std::string jenis;
@@ -45,7 +44,6 @@ class Achievement : public ScreenClip {
 
  private:
   bool atHead() const;
-  bool bannerInTheWay() const;
   void start();
   void reopen();
   void popOpen();  // the elastic pop from nothing; fully open sets `standby`

@@ -31,9 +31,8 @@ class UplevelNotice : public PanelClip<UplevelDApi> {
   DisplayObject* maxt = nullptr;
   Button* btn_ok = nullptr;
 
-  // Where it rests while shown: near the stage's centre, below the
-  // quick-destroy notice and left of the autosave toast.
-  static constexpr double SHOWN_X = 292, SHOWN_Y = 240;
+  // Where it rests while shown (the stage's centre).
+  static constexpr double SHOWN_X = 320, SHOWN_Y = 232;
 
  protected:
   void setup() override;
