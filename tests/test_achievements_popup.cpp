@@ -89,6 +89,52 @@ TEST_F(AchievementGame, ThreeAwardsInOneFramePlayOneAfterAnotherEvenWhilePaused)
   EXPECT_EQ(completionChecks, 3) << "each start tests the completion mission";
 }
 
+// A modal dialog open before the award, or opened while the pop-up is up:
+// the pop-up waits hidden under it however long it stays, and once it is
+// closed the pop-up opens and holds its whole time, its completion mission
+// tested once.
+class PopUpUnderADialog : public AchievementGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PopUpUnderADialog, WaitsAndPlaysOnceTheDialogCloses) {
+  const int openedAfter = GetParam();
+  achievements().CheckAchievements("acv_credit", 0);
+  std::shared_ptr<Achievement> pop = achievements().achievements[0].ob;
+  int checks = 0;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      rules->log.clear();
+      frame();
+      for (const std::string& s : rules->log) checks += s == "mission:complete_acv";
+    }
+  };
+  frames(openedAfter);
+  app->statD->setVisible(true);
+  ASSERT_TRUE(app->modalDialogOpen());
+  for (int f = 0; f < 200; ++f) {
+    frames(1);
+    ASSERT_FALSE(pop->visible) << "seen under the dialog at frame " << f;
+  }
+  ASSERT_FALSE(pop->garbage) << "it played out under the dialog";
+  app->statD->setVisible(false);
+  int shown = -1, open = -1, gone = -1;
+  for (int f = 1; f <= 200 && gone < 0; ++f) {
+    frames(1);
+    if (pop->visible && shown < 0) shown = f;
+    if (pop->standby && open < 0) open = f;
+    if (pop->garbage) gone = f;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(open - shown, 23);
+  EXPECT_EQ(gone - open, 42 + 15);
+  EXPECT_EQ(checks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PopUpUnderADialog, ::testing::Values(0, 10, 40),
+                         [](const auto& info) {
+                           return info.param == 0 ? std::string("DialogFirst")
+                                                  : "DialogAfter" + std::to_string(info.param) + "Frames";
+                         });
+
 TEST_F(AchievementGame, APopUpOpensWithAnElasticPopFromNothing) {
   achievements().CheckAchievements("acv_credit", 0);
   Achievement& p = *achievements().achievements[0].ob;

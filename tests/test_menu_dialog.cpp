@@ -120,10 +120,9 @@ TEST(MenuDialog, SubDialogsComeBackToThePausedMenuAndCancellingKeepsPlaying) {
     EXPECT_FALSE(menu->visible);
     EXPECT_TRUE(menu->listeningClicks());  // kept for the way back
     EXPECT_TRUE(sub->visible);
-    std::vector<std::string> sounds{c.sound};
-    // The credits earn their achievement: its pop-up opens with a chime.
-    if (std::string(c.dialog) == "creditD") sounds.push_back("cling");
-    EXPECT_EQ(g.sound->sounds, sounds);
+    // The credits earn their achievement: its pop-up waits under them (and
+    // under the menu they go back to) for its chime.
+    EXPECT_EQ(g.sound->sounds, std::vector<std::string>{c.sound});
     g.step(20);
     EXPECT_TRUE(g.app->autoPaused);
     EXPECT_TRUE(g.flow->blackD->visible);
@@ -131,7 +130,7 @@ TEST(MenuDialog, SubDialogsComeBackToThePausedMenuAndCancellingKeepsPlaying) {
     g.sound->clear();
     g.pressIn(sub, c.back);
     EXPECT_TRUE(menu->visible);
-    EXPECT_EQ(g.sound->sounds, std::vector<std::string>{c.backSound});
+    EXPECT_EQ(g.sound->sounds, std::vector<std::string>{c.backSound}) << "the pop-up waits under the menu too";
     if (std::string(c.back) == "btn_no") {
       // The confirmation shrinks away and takes no second answer meanwhile.
       g.step();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pack/instance/notif.h"
+#include "pack/map/map_container.h"
 #include "platform/bitmap.h"
 #include "platform/render_cache.h"
 #include "screens/hud/ui_kit.h"
@@ -124,6 +125,31 @@ TEST(NoticesUnderADialog, TheStarNoticeShowsOnceTheReportCloses) {
   ASSERT_NE(ok, nullptr);
   const Point p = hudtest::centerOf(*ok);
   EXPECT_TRUE(notice->contains(g.stage.hitObject(p.x, p.y)));
+}
+
+// Panels and lists are no dialogs: the star notice comes over them whole,
+// its OK at hand, and still under a dialog opened after it.
+TEST(NoticesUnderADialog, TheStarNoticeComesOverAnOpenPanel) {
+  ShopGame g;
+  g.play(2, 10000);
+  Application& a = *g.app;
+  a.focusing = mapOf(a)->lobby.get();
+  a.clickDB_object();
+  auto* panel = dynamic_cast<DisplayObject*>(a.DB_object1.get());
+  ASSERT_TRUE(panel && panel->visible);
+  a.uplevelD->showing(3, &a, 0, 0);
+  auto* notice = dynamic_cast<ScreenClip*>(a.uplevelD.get());
+  g.step(30);
+  EXPECT_GT(a.getChildIndex(notice), a.getChildIndex(panel)) << "the notice is under the panel";
+  DisplayObject* ok = hudtest::findNamed(notice, "btn_ok");
+  ASSERT_NE(ok, nullptr);
+  const Point p = hudtest::centerOf(*ok);
+  EXPECT_TRUE(notice->contains(g.stage.hitObject(p.x, p.y)));
+  g.press(g.nav3->btn_stat);
+  g.step(30);
+  ScreenClip* report = screenNamed(a, "statD");
+  ASSERT_TRUE(report->visible);
+  EXPECT_LT(a.getChildIndex(notice), a.getChildIndex(report));
 }
 
 }  // namespace

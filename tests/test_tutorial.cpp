@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/start.h"
 #include "app_harness.h"
+#include "pack/instance/booths/booth.h"
 #include "pack/instance/temporary_object.h"
 #include "pack/map/map_container.h"
 #include "pack/rumus.h"
@@ -227,6 +228,43 @@ TEST(TutorialWalk, EveryStepInOrderWaitsForItsActionAndOpensItsTool) {
   for (const char* t : {"room", "tile", "scenery", "facility", "janitorRoom", "destroy", "extra", "expand", "tips"})
     EXPECT_TRUE(g.toolOpen(t)) << t;
   EXPECT_TRUE(g.app->animeDay) << "the first day's banner plays";
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The mission bar is pointed at while the steps speak of the missions (the
+// first room to build, the farewell), and once the room stands the text box
+// and its example leave the room and the cells of its two tiles in sight.
+TEST(TutorialLayout, TheMissionPointerAndTheBoxLeaveWhatTheStepIsAbout) {
+  const std::vector<std::string> pointed = {"intro_room", "open_room", "navi_room", "guide_bye"};
+  TutorialGame g;
+  g.newGame();
+  for (const WalkRow& r : kWalk) {
+    SCOPED_TRACE(r.step);
+    ASSERT_EQ(g.guide().current(), r.step);
+    GuideDialog* d = g.dialog();
+    const bool wanted = std::find(pointed.begin(), pointed.end(), r.step) != pointed.end();
+    EXPECT_EQ(d->mission->visible, wanted) << "the mission pointer";
+    const Value& cottages = std::as_const(g.app->game)["objects"]["Cottage"];
+    const std::string s = r.step;
+    const bool told = s != "navi_all" && s != "guide_bye" && s != "to_top";  // the box back in the middle
+    if (cottages.size() > 0 && told && d->Guide->visible) {
+      const Rect box = d->Guide->boundsIn(nullptr);
+      auto* room = cottages[0]["ob"].as<Booth>();
+      ASSERT_NE(room, nullptr);
+      ASSERT_NE(room->mclip, nullptr);
+      EXPECT_FALSE(overlap(box, room->mclip->boundsIn(nullptr))) << "the box covers the room";
+      for (Point cell : {Point{16, 21}, Point{17, 21}}) {
+        const Point c = g.cellPoint(cell);
+        EXPECT_FALSE(overlap(box, Rect{c.x - 24, c.y - 12, 48, 24})) << "the box covers a tile's cell";
+      }
+    }
+    act(g, r);
+    if (g.app->endTutorial) break;
+  }
+  EXPECT_TRUE(g.app->endTutorial);
 }
 
 TEST(TutorialCells, BuildingIsLimitedToTheSixCellsUntilThePlantStep) {

@@ -20,5 +20,5 @@ for flag in click_legend click_tips click_hideBuildings click_extraUpgrade; do
 done
 grep -q '"likeSponsor"\|"likeQM"' data/dataq.json && fail "a follow flag was saved"
 pictures hud_report hud_legend1 hud_legend2 hud_legend3 hud_legend4 hud_legend5 hud_follow_failed hud_follow \
-  hud_menu hud_hidden hud_tips_open hud_tips_first hud_tips_later hud_extra hud_achievements hud_developer hud_end
+  hud_menu hud_hidden hud_tips_open hud_tips_first hud_tips_later hud_extra hud_star hud_star_closed hud_achievements hud_developer hud_end
 echo "hud_dialogs_play: every button of the bars and the toolbar pressed, the day saved from the developer panel"

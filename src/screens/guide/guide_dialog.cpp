@@ -54,11 +54,15 @@ GuideBox::GuideBox() {
   next->y = GUIDE_BOX_TOP + GUIDE_BOX_H - 18;
   btn_next = addChild(next);
   auto ex = makeClip(GuideExampleClip(), "contoh");
-  ex->x = GUIDE_BOX_LEFT + 20;
-  ex->y = GUIDE_BOX_TOP - 88;
   ex->mouseEnabled = false;
   contoh = static_cast<Clip*>(addChild(ex));
+  exampleAbove();
   init();
+}
+
+void GuideBox::exampleAbove() {
+  contoh->x = GUIDE_BOX_LEFT + 20;
+  contoh->y = GUIDE_BOX_TOP - 88;
 }
 
 void GuideBox::init() {
@@ -89,7 +93,16 @@ void GuideBox::moveToRight(bool stay) {
   tweens().to(this, 0.5, {{"x", 510}, {"y", centerP.y}}, eased(ease::elasticIn));
 }
 
+void GuideBox::moveBelowTheRoom() {
+  tweens().killTweensOf(this);
+  x = 510;
+  y = 322;
+  contoh->x = GUIDE_BOX_LEFT - 125;
+  contoh->y = GUIDE_BOX_TOP + 20;
+}
+
 void GuideBox::defaultCenter() {
+  exampleAbove();
   tweens().to(this, 0.5, {{"x", centerP.x}, {"y", centerP.y}}, eased(ease::elasticIn));
 }
 
@@ -100,6 +113,7 @@ void GuideBox::hiding() {
   x = centerP.x;
   y = centerP.y;
   scaleX = scaleY = 1;
+  exampleAbove();
 }
 
 void GuideBox::marcoAnime(const std::string& label, bool stopThere) {
@@ -292,6 +306,10 @@ void GuideDialog::showing(const std::string& step) {
     panahNav("room", true);
     temporaryHide(true);
   } else if (step == "intro_tiles") {
+    // The room is built: the mission bar has been shown, and the box comes
+    // back where it leaves the room and its tiles' cells in sight.
+    mission->visible = false;
+    Guide->moveBelowTheRoom();
     temporaryHide(false);
     nav.tempLocked("room");
     Guide->showExample("walk_unwalk");
@@ -357,6 +375,9 @@ void GuideDialog::showing(const std::string& step) {
     icon(4, 21, 355, "expand");
     Guide->defaultCenter();
   } else if (step == "guide_bye") {
+    // The farewell speaks of the missions: their bar is pointed at again.
+    mission->visible = true;
+    mission->play();
     btn_skip->visible = false;
     showBlack();
     blub();

@@ -23,6 +23,9 @@ class GuideBox : public Sprite {
   // its resting point (`center`) or pops the text alone.
   void showing(const std::string& text, bool center = false);
   void moveToRight(bool stay = false);
+  // On the right below the tutorial's cells, with the example picture to
+  // its left: the room built there and the tiles to lay stay in sight.
+  void moveBelowTheRoom();
   void defaultCenter();
   void hiding();
   void marcoAnime(const std::string& label, bool stopThere = false);
@@ -35,6 +38,9 @@ class GuideBox : public Sprite {
   DisplayObject* btn_next = nullptr;
   Clip* marco = nullptr;
   Clip* contoh = nullptr;
+
+ private:
+  void exampleAbove();  // the example picture's place over the box
 };
 
 class GuideDialog : public Sprite {

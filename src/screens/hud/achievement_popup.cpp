@@ -55,10 +55,20 @@ bool Achievement::atHead() const { return queue_ && !queue_->empty() && queue_->
 
 void Achievement::playThis() {
   if (!main || garbage) return;
+  // Under a modal dialog (the star notice among them) it would play out
+  // unseen: it waits, hidden, and plays its hold once the dialog is closed.
+  if (main->modalDialogOpen()) {
+    if (startplay && !closing_) {
+      visible = false;
+      waited_ = true;
+    }
+    return;
+  }
   if (!startplay) {
     if (atHead()) start();
     return;
   }
+  if (waited_) reopen();
   if (!standby) return;
   if (counter > 0) {
     --counter;
@@ -69,18 +79,32 @@ void Achievement::playThis() {
 
 void Achievement::start() {
   startplay = true;
-  finishTweens();
   main->PlaySound("cling");
+  popOpen();
+  main->CheckMissions("complete_acv");
+}
+
+// Back after a dialog: it pops open again, without its sound or its
+// mission test, for a whole hold.
+void Achievement::reopen() {
+  waited_ = false;
+  counter = HOLD_FRAMES;
+  popOpen();
+}
+
+void Achievement::popOpen() {
+  finishTweens();
+  standby = false;
   scaleX = scaleY = 0;
   visible = true;
   TweenOptions o;
   o.ease = ease::elasticInOut;
   o.onComplete = [this] { standby = true; };
   tweens().to(this, OPEN_SECONDS, {{"scale", 1.0}}, o);
-  main->CheckMissions("complete_acv");
 }
 
 void Achievement::close() {
+  closing_ = true;
   if (Stage* s = main->frameStage()) s->removeFrameHandler(this);
   finishTweens();
   TweenOptions o;

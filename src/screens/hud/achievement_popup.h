@@ -45,10 +45,14 @@ class Achievement : public ScreenClip {
  private:
   bool atHead() const;
   void start();
+  void reopen();
+  void popOpen();  // the elastic pop from nothing; fully open sets `standby`
   void close();
   void closeDone();
   void unlisten();
   AchievementQueue* queue_ = nullptr;
+  bool waited_ = false;   // hidden under a dialog after it had opened
+  bool closing_ = false;  // its closing has begun
 };
 
 }  // namespace pq

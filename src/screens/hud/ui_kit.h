@@ -83,10 +83,11 @@ namespace layer {
 constexpr int MAP = 0;          // MapSprite
 constexpr int WORLD = 50;       // things over the map (markers, money texts)
 constexpr int HUD = 100;        // the three bars, tickers, badges
-constexpr int BANNERS = 150;    // banners, the star notice, toasts: under every panel and dialog
+constexpr int BANNERS = 150;    // banners, toasts, pop-ups: under every panel and dialog
 constexpr int PANELS = 200;     // detail panels, build menus, cards
 constexpr int DIM_LISTS = 290;  // blackD2
 constexpr int LISTS = 300;      // the five management lists
+constexpr int STAR_NOTICE = 350;  // the star notice: over the panels and lists, under the dialogs
 constexpr int DIM = 390;        // blackD
 constexpr int DIALOGS = 400;    // modal dialogs
 constexpr int NOTICES = 500;    // the money notice, over the dialogs

@@ -31,8 +31,9 @@ TextStyle bonusStyle() {
 UplevelNotice::UplevelNotice() {
   name = "uplevelD";
   // Under the dialogs: one open when the star comes keeps its buttons in
-  // sight, and the notice shows fully once it closes.
-  layer = layer::BANNERS;
+  // sight, and the notice shows fully once it closes. Over the panels and
+  // lists, which are no dialogs: it shows whole, its OK at hand.
+  layer = layer::STAR_NOTICE;
   ensureSetup();
   UplevelNotice::hiding();
 }
