@@ -361,5 +361,43 @@ TEST(RescaleGame, PlayGoesOnWhileTheArtIsDrawnAgainAndEveryCanvasIsDrawnAtTheNew
   for (BitmapData* b : BitmapData::keptBitmaps()) EXPECT_EQ(b->scale(), 3);
 }
 
+// The start-up's caches, still being drawn when a new scale is asked for:
+// nothing starts until they are complete, then they are taken in before the
+// caches are drawn at the new scale.
+struct DrawingCaches : Application::CacheWork {
+  int drawn = 0;
+  bool* finished;
+  explicit DrawingCaches(bool* f) : finished(f) {}
+  void finish(Application& app) override {
+    *finished = true;
+    app.RenderTile.assign(3, makeBitmap(50, 26));
+  }
+  void waitFor(int) override {}
+  int done() const override { return drawn; }
+  int total() const override { return 3; }
+};
+
+TEST(RescaleGame, TheStartUpsCachesAreTakenInOnceDrawnThenTheNewScaleStarts) {
+  ScaleGuard guard;
+  Application::cacheBuilder = nullptr;
+  auto app = std::make_shared<Application>();
+  int built = 0;
+  Application::cacheBuilder = [&](Application&) { ++built; };
+  bool finished = false;
+  auto own = std::make_unique<DrawingCaches>(&finished);
+  DrawingCaches* startUp = own.get();
+  app->cacheWork = std::move(own);
+  startUp->drawn = 2;
+  EXPECT_EQ(app->startRescale(3), nullptr) << "one frame still to draw";
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(built, 0);
+  startUp->drawn = 3;
+  EXPECT_NE(app->startRescale(3), nullptr);
+  EXPECT_TRUE(finished) << "taken in first";
+  EXPECT_EQ(app->RenderTile.size(), 3u);
+  EXPECT_EQ(built, 1);
+  Application::cacheBuilder = nullptr;
+}
+
 }  // namespace
 }  // namespace pq

@@ -57,9 +57,11 @@ void installRescale(Application& app) {
 }
 
 std::unique_ptr<RescaleWork> Application::startRescale(double scale) {
-  // The start-up's caches are taken in first, and caches drawn without a
-  // builder wait for it.
-  if (cacheWork || (!cacheBuilder && !RenderTile.empty())) return nullptr;
+  // The start-up's caches are taken in first, once drawn, and caches drawn
+  // without a builder wait for it.
+  if (cacheWork && cacheWork->done() < cacheWork->total()) return nullptr;
+  waitForCaches();
+  if (!cacheBuilder && !RenderTile.empty()) return nullptr;
   std::unique_ptr<CacheWork> work;
   if (cacheBuilder) {
     cacheScale = scale;

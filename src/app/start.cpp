@@ -42,43 +42,58 @@
 
 namespace pq {
 
-std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow) {
+std::vector<std::function<void()>> gameSteps(const RunOptions& opts, std::shared_ptr<Application>& app) {
+  std::vector<std::function<void()>> steps;
   // The frame caches are drawn from the map's art when the game object is
-  // made, or later by the start-up work.
-  useMapArt();
-  Application::cacheBuilder = cachesNow ? buildMapFrameCaches : nullptr;
-  auto app = std::make_shared<Application>();
-  useMapContainer(*app);
-  registerBoothKinds();
-  registerVisitorKinds();
-  installArrivals(*app);
-  installProgression(*app);
-  useMapInput(*app);
-  installSound(*app);
-  GameSound::renderQuality = [](const std::string& q) { setRenderQuality(q); };
-  installRescale(*app);
-  auto flow = std::make_shared<GameFlow>(*app, opts.developer);
-  app->flow = flow;
-  flow->install();
-  // A new game's opening (scripted players ask for it with `tutorial play`).
-  if (opts.tutorial) {
-    flow->playOpening = playOpeningOf;
-    app->guide = std::make_shared<GuideTutorial>(*app);
-  }
+  // made, and again when the render quality changes.
+  steps.push_back([&app] {
+    useMapArt();
+    Application::cacheBuilder = buildMapFrameCaches;
+    app = std::make_shared<Application>();
+    useMapContainer(*app);
+    registerBoothKinds();
+    registerVisitorKinds();
+    installArrivals(*app);
+    installProgression(*app);
+    useMapInput(*app);
+    installSound(*app);
+    GameSound::renderQuality = [](const std::string& q) { setRenderQuality(q); };
+    installRescale(*app);
+  });
+  steps.push_back([opts, &app] {
+    auto flow = std::make_shared<GameFlow>(*app, opts.developer);
+    app->flow = flow;
+    flow->install();
+    // A new game's opening (scripted players ask for it with `tutorial play`).
+    if (opts.tutorial) {
+      flow->playOpening = playOpeningOf;
+      app->guide = std::make_shared<GuideTutorial>(*app);
+    }
+  });
   // The game-screen panels, each at its layer (addScreen of screens/hud/ui_kit.h);
   // the game-screen set-up initialises them by name and leaving releases them.
-  installHudBars(*app);
-  installBuildUi(*app);
-  installMenuDialogs(*app);
-  installShopDialog(*app);
-  installExpandDialog(*app);
-  installDetailPanels(*app);
-  installWarningDestroy(*app);
-  installStatDialog(*app);
-  installManagementLists(*app);
-  installMoneyNotice(*app);
-  installUplevelNotice(*app);
-  installHudDialogs(*app, opts.developer);
+  steps.push_back([&app] {
+    installHudBars(*app);
+    installBuildUi(*app);
+    installMenuDialogs(*app);
+    installShopDialog(*app);
+    installExpandDialog(*app);
+  });
+  steps.push_back([opts, &app] {
+    installDetailPanels(*app);
+    installWarningDestroy(*app);
+    installStatDialog(*app);
+    installManagementLists(*app);
+    installMoneyNotice(*app);
+    installUplevelNotice(*app);
+    installHudDialogs(*app, opts.developer);
+  });
+  return steps;
+}
+
+std::shared_ptr<Application> makeGame(const RunOptions& opts) {
+  std::shared_ptr<Application> app;
+  for (auto& step : gameSteps(opts, app)) step();
   return app;
 }
 
@@ -111,12 +126,12 @@ MainTimeline::MainTimeline(RunOptions opts, Stage& stage) : Clip(mainKind()), op
   splash_qm = std::make_shared<Splash>("splash_qm", art::StudioSplashClip(), "anim", "studio_site");
   addChild(splash_qm);
 
-  // The start-up work the preloader counts: the sounds, the game object,
-  // its frame caches.
-  useMapArt();
+  // The start-up work the preloader counts: the sounds and the game object,
+  // which starts its frame caches on the workers. The splashes and the title
+  // need none of them, so they go on drawing meanwhile; the map takes them
+  // in when it is built.
   work_ = art::gameSoundSteps();
-  work_.push_back([this] { game = makeGame(opts_, false); });
-  for (auto& step : frameCacheSteps([this]() -> Application& { return *game; }, mapArt())) work_.push_back(step);
+  for (auto& step : gameSteps(opts_, game)) work_.push_back(step);
 
   addFrameScript(1, [this](Clip& c) {
     c.stop();
@@ -199,8 +214,6 @@ void MainTimeline::handOver() {
     o->removeFromParent();
   backdrop_ = nullptr;
   if (!game) game = makeGame(opts_);
-  // Drawn again from now on when the render quality changes.
-  Application::cacheBuilder = buildMapFrameCaches;
   addChild(game);
   if (opts_.developer) installGuestSpawner(stage_, *game);
   stage_.startingUp = false;

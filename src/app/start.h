@@ -17,9 +17,12 @@ class Preloader;
 class Splash;
 class Stage;
 
-// The game object with its art, map and screens, not yet on a stage. With
-// `cachesNow` false its frame caches are left to be drawn by the caller.
-std::shared_ptr<Application> makeGame(const RunOptions& opts, bool cachesNow = true);
+// The game object with its art, map and screens, not yet on a stage; its
+// frame caches are being drawn on worker threads when it is returned.
+std::shared_ptr<Application> makeGame(const RunOptions& opts);
+// The same work in steps to run in order (the preloader counts them); the
+// first makes the game object in `app`, which must outlive the steps.
+std::vector<std::function<void()>> gameSteps(const RunOptions& opts, std::shared_ptr<Application>& app);
 // Puts the outer timeline on the stage; the stage starts up until the game
 // object stands on it.
 void startGame(Stage& stage, const RunOptions& opts);

@@ -61,19 +61,4 @@ void buildFrameCaches(Application& app, const MapArtKinds& kinds) {
   app.cacheWork = std::make_unique<FrameCacheWork>(kinds, app.cacheScale > 0 ? app.cacheScale : DisplayObject::renderScale());
 }
 
-std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds) {
-  // The first step starts the drawing on the workers; each next one waits
-  // for its share of the frames (mostly drawn by then), the last takes the
-  // caches in.
-  constexpr int SHARES = 4;
-  std::vector<std::function<void()>> steps;
-  steps.push_back([target, kinds] { buildFrameCaches(target(), kinds); });
-  for (int i = 1; i < SHARES; ++i)
-    steps.push_back([target, i] {
-      if (auto& work = target().cacheWork) work->waitFor(work->total() * i / SHARES);
-    });
-  steps.push_back([target] { target().waitForCaches(); });
-  return steps;
-}
-
 }  // namespace pq

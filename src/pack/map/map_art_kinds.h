@@ -62,9 +62,6 @@ class Application;
 // RenderPlant, and RenderBoothTile / RenderWall when their kinds are set;
 // plantedGround is frame 26 of the tile cache.
 void buildFrameCaches(Application& app, const MapArtKinds& kinds);
-// The same work cut into steps to run in order (the start-up's preloader
-// counts them), for the game object `target` gives when a step runs.
-std::vector<std::function<void()>> frameCacheSteps(std::function<Application&()> target, const MapArtKinds& kinds);
 // useMapArt(), then the caches from it. Suits Application::cacheBuilder.
 void buildMapFrameCaches(Application& app);
 
