@@ -44,11 +44,9 @@ namespace pq {
 
 std::vector<std::function<void()>> gameSteps(const RunOptions& opts, std::shared_ptr<Application>& app) {
   std::vector<std::function<void()>> steps;
-  // The frame caches are drawn from the map's art when the game object is
-  // made, and again when the render quality changes.
   steps.push_back([&app] {
     useMapArt();
-    Application::cacheBuilder = buildMapFrameCaches;
+    Application::cacheBuilder = nullptr;  // started once the game object is made
     app = std::make_shared<Application>();
     useMapContainer(*app);
     registerBoothKinds();
@@ -87,6 +85,11 @@ std::vector<std::function<void()>> gameSteps(const RunOptions& opts, std::shared
     installMoneyNotice(*app);
     installUplevelNotice(*app);
     installHudDialogs(*app, opts.developer);
+    // The frame caches are drawn from the map's art on the workers from now
+    // on (the workers would only slow the making of the game object), and
+    // again when the render quality changes.
+    Application::cacheBuilder = buildMapFrameCaches;
+    buildMapFrameCaches(*app);
   });
   return steps;
 }
@@ -127,9 +130,9 @@ MainTimeline::MainTimeline(RunOptions opts, Stage& stage) : Clip(mainKind()), op
   addChild(splash_qm);
 
   // The start-up work the preloader counts: the sounds and the game object,
-  // which starts its frame caches on the workers. The splashes and the title
-  // need none of them, so they go on drawing meanwhile; the map takes them
-  // in when it is built.
+  // which ends by starting its frame caches on the workers. The splashes and
+  // the title need none of them, so they go on drawing meanwhile; the map
+  // takes them in when it is built.
   work_ = art::gameSoundSteps();
   for (auto& step : gameSteps(opts_, game)) work_.push_back(step);
 

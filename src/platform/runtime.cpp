@@ -19,6 +19,7 @@
 #include "platform/render.h"
 #include "platform/rescale.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "platform/web.h"
 
 namespace pq {
@@ -608,6 +609,7 @@ void requestQuit() { g_quit = true; }
 
 int run(const RunOptions& given, const Setup& setup) {
   g_quit = false;
+  startFontSetUp();
   RunOptions opts = given;
   Session s{opts, nullptr};
   if (!opts.script.empty()) {

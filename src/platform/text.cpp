@@ -456,6 +456,11 @@ TextSize measureText(const std::string& s, const TextStyle& style, bool markup) 
   return {r.w, r.h};
 }
 
+void startFontSetUp() {
+  g_measure.fonts = true;
+  measureContext();
+}
+
 TextPtr makeText(const TextStyle& style, double w, double h, const std::string& text) {
   auto t = std::make_shared<TextField>(style, w, h);
   if (!text.empty()) t->setText(text);

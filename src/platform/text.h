@@ -90,6 +90,10 @@ TextPtr makeText(const TextStyle& style, double w, double h, const std::string& 
 
 // Measures text without a field.
 TextSize measureText(const std::string& s, const TextStyle& style, bool markup = false);
+// Starts this thread's font set-up without waiting for it: the system's font
+// list is read on a thread of the text library's own meanwhile, so the first
+// text measured waits less.
+void startFontSetUp();
 // Turns the simple markup of TextField::setHtml into Pango markup (exposed for tests).
 std::string htmlToPango(const std::string& markup);
 
