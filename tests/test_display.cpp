@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "display_fixture.h"
 #include "platform/bitmap.h"
+#include "platform/clip.h"
 #include "platform/display.h"
+#include "platform/painter.h"
 #include "platform/stage.h"
 
 using namespace pq;
@@ -307,3 +311,55 @@ TEST(DisplayObjectStatics, RenderScaleDefaultsToOneAndRefusesNonsense) {
   EXPECT_EQ(DisplayObject::renderScale(), 2);
   DisplayObject::setRenderScale(1);
 }
+
+// After a change of render scale a hit test answers from the picture drawn
+// at the old scale: drawing the new one is left to the renderer and its
+// budget, so the frame that takes a new scale in does not draw the art of
+// every object under the pointer. With no picture yet, the hit draws one.
+struct ScaleHitCase {
+  const char* name;
+  std::function<DisplayPtr(std::function<void(Painter&)> art)> make;
+};
+void PrintTo(const ScaleHitCase& c, std::ostream* os) { *os << c.name; }
+
+class ScaleHit : public ::testing::TestWithParam<ScaleHitCase> {};
+
+TEST_P(ScaleHit, AnswersFromTheOldScalesPictureAndDrawsNothing) {
+  int drawn = 0;
+  auto art = [&drawn](Painter& p) {
+    ++drawn;
+    p.rect(0, 0, 20, 10);
+    p.fill(0x336699);
+  };
+  pq::testing::RenderScaleGuard scale(2);
+  Stage stage;
+  DisplayPtr o = GetParam().make(art);
+  o->x = 100;
+  stage.addChild(o);
+  EXPECT_TRUE(o->hitTestPoint(105, 5));
+  EXPECT_EQ(drawn, 1);
+  DisplayObject::setRenderScale(3);
+  EXPECT_TRUE(o->hitTestPoint(119, 9));
+  EXPECT_FALSE(o->hitTestPoint(121, 5));
+  EXPECT_FALSE(o->hitTestPoint(105, 11));
+  EXPECT_EQ(drawn, 1) << "a hit test drew the art at the new scale";
+  ASSERT_NE(o->content().bitmap, nullptr);
+  EXPECT_EQ(drawn, 2);
+  EXPECT_DOUBLE_EQ(o->content().bitmap->scale(), 3);
+  EXPECT_TRUE(o->hitTestPoint(105, 5));
+  EXPECT_EQ(drawn, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayHit, ScaleHit,
+    ::testing::Values(ScaleHitCase{"Clip",
+                                   [](std::function<void(Painter&)> art) -> DisplayPtr {
+                                     static ClipKind kind("ScaleHitClip", 1);
+                                     kind.art([art](Painter& p, int) { art(p); });
+                                     return makeClip(kind, "clip");
+                                   }},
+                      ScaleHitCase{"Shape",
+                                   [](std::function<void(Painter&)> art) -> DisplayPtr {
+                                     return std::make_shared<Shape>(art);
+                                   }}),
+    [](const ::testing::TestParamInfo<ScaleHitCase>& i) { return std::string(i.param.name); });

@@ -175,4 +175,8 @@ Content Clip::content() const {
   return kind_->frameContent(frame_);
 }
 
+bool Clip::hitContent(double lx, double ly) const {
+  return kind_->hasArt() && hitInk(kind_->hitFrameContent(frame_), lx, ly);
+}
+
 }  // namespace pq

@@ -55,6 +55,9 @@ class ClipKind {
   // Cached art of a frame at the render scale (never null for a kind with
   // art; an empty bitmap when the frame draws nothing).
   Content frameContent(int frame) const;
+  // The same for a hit test, which any scale's picture answers: a frame not
+  // yet recorded at a new scale is left to the drawing and its budget.
+  Content hitFrameContent(int frame) const;
   Rect frameBounds(int frame) const;
   // Draws the art of a frame straight into a painter (no cache).
   void drawFrame(Painter& p, int frame) const;
@@ -111,6 +114,7 @@ class Clip : public DisplayObject {
   // as a clip placed on the stage first shows and runs its first frame.
   void advanceFrame() override;
   Content content() const override;
+  bool hitContent(double lx, double ly) const override;
 
  protected:
   void enterFrame(int frame);

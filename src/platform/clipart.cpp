@@ -23,6 +23,17 @@ Content ClipKind::frameContent(int frame) const {
   return {art.bitmap.get(), art.origin, true};
 }
 
+Content ClipKind::hitFrameContent(int frame) const {
+  if (!art_) return {};
+  const int f = artFrame(frame);
+  auto it = cache_.find({f, gfx::artCacheKey()});
+  if (it == cache_.end() || !it->second)
+    for (it = cache_.lower_bound({f, -1e300}); it != cache_.end() && it->first.first == f; ++it)
+      if (it->second) break;
+  const gfx::Art& art = it != cache_.end() && it->first.first == f && it->second ? it->second->art : recorded(f).art;
+  return {art.bitmap.get(), art.origin, true};
+}
+
 Rect ClipKind::frameBounds(int frame) const {
   if (!art_) return {};
   return recorded(artFrame(frame)).art.bounds;

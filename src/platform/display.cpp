@@ -303,8 +303,9 @@ Rect DisplayObject::contentBounds() const {
   return {c.origin.x, c.origin.y, static_cast<double>(c.bitmap->width()), static_cast<double>(c.bitmap->height())};
 }
 
-bool DisplayObject::hitContent(double lx, double ly) const {
-  Content c = content();
+bool DisplayObject::hitContent(double lx, double ly) const { return hitInk(content(), lx, ly); }
+
+bool DisplayObject::hitInk(const Content& c, double lx, double ly) {
   if (!c.bitmap) return false;
   Rect r{c.origin.x, c.origin.y, static_cast<double>(c.bitmap->width()), static_cast<double>(c.bitmap->height())};
   if (!r.contains(lx, ly)) return false;

@@ -139,6 +139,8 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   virtual Rect contentBounds() const;
   // Whether the local point hits drawn content (alpha test on the content).
   virtual bool hitContent(double lx, double ly) const;
+  // Whether a picture has ink at (lx, ly), in the object's own units.
+  static bool hitInk(const Content& c, double lx, double ly);
   // Called once per frame for every object on the stage (timelines step here).
   virtual void advanceFrame() {}
 
@@ -181,6 +183,8 @@ class Shape : public DisplayObject {
   void setDraw(DrawFn fn);
   void invalidate();
   Content content() const override;
+  // Any scale's picture answers: a new scale's is left to the drawing.
+  bool hitContent(double lx, double ly) const override;
 
  private:
   DrawFn draw_;

@@ -20,6 +20,10 @@ Content Shape::content() const {
   return {cache_.get(), origin_, true};
 }
 
+bool Shape::hitContent(double lx, double ly) const {
+  return cache_ ? hitInk({cache_.get(), origin_, true}, lx, ly) : DisplayObject::hitContent(lx, ly);
+}
+
 Content Bitmap::content() const {
   if (!data) return {};
   return {data.get(), {0, 0}, smoothing};

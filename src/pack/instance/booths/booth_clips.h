@@ -88,6 +88,8 @@ class InsideClip : public Clip {
  public:
   explicit InsideClip(const ClipKind& kind);
   Content content() const override;
+  // Hit on what it draws, not on its kind's frames.
+  bool hitContent(double lx, double ly) const override { return hitInk(content(), lx, ly); }
   void advanceFrame() override;
   // `level_` of the building whose art holds the clip (1 when none).
   uint32_t boothLevel() const;
