@@ -399,5 +399,37 @@ TEST(RescaleGame, TheStartUpsCachesAreTakenInOnceDrawnThenTheNewScaleStarts) {
   Application::cacheBuilder = nullptr;
 }
 
+// A game object that goes while its art is being drawn at a new scale stops
+// the workers first (at the program's end they would go on drawing from
+// what is already gone); the scale asked for stays and starts again.
+struct FlaggedCaches : Application::CacheWork {
+  bool* gone;
+  explicit FlaggedCaches(bool* g) : gone(g) {}
+  ~FlaggedCaches() override { *gone = true; }
+  void finish(Application&) override {}
+  void waitFor(int) override {}
+  int done() const override { return 0; }
+  int total() const override { return 1; }
+};
+
+TEST(RescaleGame, AGameObjectThatGoesStopsTheDrawingOfItsArtAtTheNewScale) {
+  ScaleGuard guard;
+  bool gone = false;
+  Application::cacheBuilder = nullptr;
+  {
+    auto app = std::make_shared<Application>();
+    installRescale(*app);
+    Application::cacheBuilder = [&gone](Application& a) { a.cacheWork = std::make_unique<FlaggedCaches>(&gone); };
+    requestRenderScale(3);
+    EXPECT_FALSE(pumpRescale());
+    EXPECT_FALSE(gone) << "still drawing";
+  }
+  Application::cacheBuilder = nullptr;
+  EXPECT_TRUE(gone) << "the drawing outlived its game object";
+  EXPECT_EQ(pendingRenderScale(), 3);
+  EXPECT_TRUE(finishRescaleNow()) << "started again without the game object";
+  EXPECT_EQ(DisplayObject::renderScale(), 3);
+}
+
 }  // namespace
 }  // namespace pq

@@ -5,6 +5,7 @@
 #include "pack/catalogue.h"
 #include "pack/co.h"
 #include "platform/registry.h"
+#include "platform/rescale.h"
 #include "platform/stage.h"
 #include "platform/tween.h"
 
@@ -50,6 +51,7 @@ Application::Application() : Clip(applicationKind()) {
 
 Application::~Application() {
   cacheWork.reset();  // stops the workers still drawing
+  dropRescaleWork();  // and those drawing its art at a new scale
   tweens().killTweensOf(&money_tampil);
   if (stage_) {
     stage_->removeFrameHandler(&mainLoopKey_);

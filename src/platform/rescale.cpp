@@ -32,11 +32,8 @@ Rescale& state() {
 bool same(double a, double b) { return std::abs(a - b) < 1e-9; }
 
 void drop() {
-  Rescale& r = state();
-  r.kept.reset();
-  r.work.reset();
-  r.started = false;
-  r.wanted = 0;
+  dropRescaleWork();
+  state().wanted = 0;
 }
 
 // The scale changes now, every kept bitmap with it.
@@ -96,6 +93,13 @@ bool pumpRescale() {
   if (!r.kept->ready()) return false;
   apply();
   return true;
+}
+
+void dropRescaleWork() {
+  Rescale& r = state();
+  r.kept.reset();
+  r.work.reset();
+  r.started = false;
 }
 
 bool finishRescaleNow() {

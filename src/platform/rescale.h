@@ -37,6 +37,10 @@ double pendingRenderScale();
 // Between two frames: starts the work asked for and, once it is complete,
 // changes the render scale. True when the scale changed.
 bool pumpRescale();
+// Drops the work under way, its workers stopped, and keeps the scale asked
+// for: the work starts again at the next frame. For a game object that goes
+// and for the program's end, before what the workers draw from is gone.
+void dropRescaleWork();
 // Waits for the work under way and changes the scale now (for pictures
 // that must not depend on how fast the drawing went). True when it changed;
 // false, the request kept, when the game cannot start the work yet.

@@ -622,12 +622,15 @@ int run(const RunOptions& given, const Setup& setup) {
   }
   // The platform's services read this to stay quiet (no sound).
   if (opts.headless) setenv("PALMQUAY_HEADLESS", "1", 1);
+  int rc = 1;
   try {
-    return opts.headless ? runHeadless(s, setup) : runWindowed(s, setup);
+    rc = opts.headless ? runHeadless(s, setup) : runWindowed(s, setup);
   } catch (const std::exception& e) {
     std::cerr << PROGRAM << ": stopped by an error: " << e.what() << "\n";
-    return 1;
   }
+  // No worker may still draw once the program's statics go.
+  dropRescaleWork();
+  return rc;
 }
 
 }  // namespace pq
