@@ -29,6 +29,23 @@ void BM_EventBusOnAndOff(benchmark::State& state) {
 }
 BENCHMARK(BM_EventBusOnAndOff)->Arg(100)->Arg(10000)->Arg(100000);
 
+// N owners joining a fresh bus on the three names, as a map's cells do when
+// it is built (the bus then dropped with them).
+void BM_EventBusFill(benchmark::State& state) {
+  const int listeners = static_cast<int>(state.range(0));
+  std::vector<int> owners(static_cast<size_t>(listeners));
+  int calls = 0;
+  for (auto _ : state) {
+    pq::EventBus bus;
+    for (int i = 0; i < listeners; ++i)
+      for (const std::string& n : NAMES) bus.on(n, &owners[i], [&calls] { ++calls; });
+    benchmark::DoNotOptimize(bus);
+  }
+  benchmark::DoNotOptimize(calls);
+  state.counters["listeners"] = listeners;
+}
+BENCHMARK(BM_EventBusFill)->Arg(2500);
+
 // Single removals by name, the other way owners leave.
 void BM_EventBusOnAndOffByName(benchmark::State& state) {
   pq::EventBus bus;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "json_library_reader.h"
+#include "platform/display.h"
 #include "soak_world.h"
 
 namespace {
@@ -63,9 +64,13 @@ BENCHMARK(BM_LoadPlayedResort)->Unit(benchmark::kMillisecond);
 // The whole restore into the map, as the title menu's load does it: the
 // record read and checked, the game screen entered and every saved object
 // rebuilt (buildings, guests, janitors, piles, cars with their listeners).
-// Each load goes into a fresh game object made outside the timing.
+// Each load goes into a fresh game object made outside the timing, at the
+// pixel scale given (the map's canvases and art are drawn at it; other
+// benchmarks leave the scale where they set it).
 void BM_LoadPlayedResortIntoTheMap(benchmark::State& state) {
   PlayedResort& p = played();
+  const double scale = pq::DisplayObject::renderScale();
+  pq::DisplayObject::setRenderScale(static_cast<double>(state.range(0)));
   const std::string folder = p.folder.path();
   for (auto _ : state) {
     state.PauseTiming();
@@ -77,9 +82,10 @@ void BM_LoadPlayedResortIntoTheMap(benchmark::State& state) {
     w.reset();
     state.ResumeTiming();
   }
+  pq::DisplayObject::setRenderScale(scale);
   describe(state);
 }
-BENCHMARK(BM_LoadPlayedResortIntoTheMap)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LoadPlayedResortIntoTheMap)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The saved text alone, by our reader and by the JSON library's event reader.
 void read(benchmark::State& state, pq::Value (*reader)(std::string_view)) {

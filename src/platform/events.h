@@ -34,17 +34,24 @@ class EventBus {
   // gaps until no dispatch runs and they outnumber the live ones.
   struct Channel {
     std::vector<Listener> list;
-    std::unordered_map<const void*, size_t> at;  // live owner -> index in list
     size_t dead = 0;
     bool queued = false;  // in tidy_
+    size_t live() const { return list.size() - dead; }
   };
+  // Where an owner listens: the channel and its index in the channel's list.
+  struct Place {
+    Channel* ch;
+    size_t at;
+  };
+  using Places = std::vector<Place>;
   // Channels are never erased (the names are a small fixed set), so the
   // pointers below stay valid.
   std::unordered_map<std::string, Channel> channels_;
-  std::unordered_map<const void*, std::vector<Channel*>> owned_;  // the channels an owner listens on
+  std::unordered_map<const void*, Places> owned_;  // every live listener, by owner
   std::vector<Channel*> tidy_;  // channels with gaps left by removals during a dispatch
   int depth_ = 0;
-  void remove(Channel& ch, const void* owner);
+  static Place* placeOn(Places& places, const Channel* ch);
+  const Place* find(const std::string& name, const void* owner) const;
   void tidy(Channel& ch);
 };
 

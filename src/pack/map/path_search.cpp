@@ -64,6 +64,7 @@ int PathSearch::bfs(const WalkGrid& grid, const CellMask* mask, int sx, int sy) 
     gen_ = 1;
   }
   const uint8_t* g = grid.data();
+  const uint8_t* m = mask ? mask->data() : nullptr;
   uint32_t* stamp = stamp_.data();
   uint8_t* pred = pred_.data();
   uint16_t* q = queue_.data();
@@ -72,7 +73,7 @@ int PathSearch::bfs(const WalkGrid& grid, const CellMask* mask, int sx, int sy) 
     int nx = sx + STEP_DX[d], ny = sy + STEP_DY[d];
     if (!inGrid(nx, ny)) continue;
     int p = padIndex(nx, ny);
-    if (g[p] && (!mask || mask->at(p)) && stamp[p] != gen_) {
+    if (g[p] && (!m || m[p]) && stamp[p] != gen_) {
       stamp[p] = gen_;
       pred[p] = STEP_BACK[d];
       q[tail++] = static_cast<uint16_t>(p);
@@ -85,7 +86,7 @@ int PathSearch::bfs(const WalkGrid& grid, const CellMask* mask, int sx, int sy) 
     int c = q[head];
     for (int d = 1; d <= 4; ++d) {
       int p = c + STEP_OFFSET[d];
-      if (g[p] && (!mask || mask->at(p)) && stamp[p] != gen_) {
+      if (g[p] && (!m || m[p]) && stamp[p] != gen_) {
         stamp[p] = gen_;
         pred[p] = STEP_BACK[d];
         q[tail++] = static_cast<uint16_t>(p);
