@@ -290,10 +290,13 @@ struct StageRenderer::Impl {
     Kept& k = kept[&obj];
     k.used = true;
     if (k.copy && k.bitmapId == b.id() && k.version == b.version() && k.ct == ct) return *k.copy;
-    if (!k.copy || k.copy->pixelWidth() != b.pixelWidth() || k.copy->pixelHeight() != b.pixelHeight() ||
-        k.copy->scale() != b.scale())
-      k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
-    std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
+    const bool fresh = !k.copy || k.copy->pixelWidth() != b.pixelWidth() ||
+                       k.copy->pixelHeight() != b.pixelHeight() || k.copy->scale() != b.scale();
+    if (fresh) k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
+    // A new copy shares the pixels, copied at its first write (the
+    // transparent runs left unwritten).
+    if (!fresh || !k.copy->sharePixels(b))
+      std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
     applyColorTransform(k.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), ct);
     k.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
     k.bitmapId = b.id();
