@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,26 +47,61 @@ std::string shortKey(int x, int y);
 // Parses "tile_x_y" (or "x_y" with the prefix empty); false when malformed.
 bool parseCellKey(const std::string& key, int& x, int& y, const char* prefix = "tile_");
 
+// Flags of the padded grid, kept on the heap from the first one set: most
+// owners (every tile is one) never set any. Copies are deep.
+class CellFlags {
+ public:
+  CellFlags() = default;
+  CellFlags(const CellFlags& o) : c_(o.c_ ? std::make_unique<Cells>(*o.c_) : nullptr) {}
+  CellFlags& operator=(const CellFlags& o) {
+    if (this != &o) c_ = o.c_ ? std::make_unique<Cells>(*o.c_) : nullptr;
+    return *this;
+  }
+  CellFlags(CellFlags&&) noexcept = default;
+  CellFlags& operator=(CellFlags&&) noexcept = default;
+  void clear() {
+    if (c_) c_->fill(0);
+  }
+  uint8_t at(int padded) const { return c_ ? (*c_)[padded] : 0; }
+  void put(int padded, uint8_t v) {
+    if (!c_) {
+      if (v == 0) return;
+      c_ = std::make_unique<Cells>();
+      c_->fill(0);
+    }
+    (*c_)[padded] = v;
+  }
+  const uint8_t* data() const { return c_ ? c_->data() : zeros().data(); }
+  bool operator==(const CellFlags& o) const { return std::memcmp(data(), o.data(), PAD_CELLS) == 0; }
+
+ private:
+  using Cells = std::array<uint8_t, PAD_CELLS>;
+  static const Cells& zeros() {
+    static const Cells z{};
+    return z;
+  }
+  std::unique_ptr<Cells> c_;
+};
+
 // A walkable grid (the global one, or an owner's own copy).
 class WalkGrid {
  public:
-  WalkGrid() { clear(); }
-  void clear() { c_.fill(0); }
+  void clear() { c_.clear(); }
   // Cells outside the grid read as unwalkable and ignore writes.
-  bool get(int x, int y) const { return inGrid(x, y) && c_[padIndex(x, y)] != 0; }
+  bool get(int x, int y) const { return inGrid(x, y) && c_.at(padIndex(x, y)) != 0; }
   bool get(Point p) const { return get(static_cast<int>(p.x), static_cast<int>(p.y)); }
   void set(int x, int y, bool on) {
-    if (inGrid(x, y)) c_[padIndex(x, y)] = on ? 1 : 0;
+    if (inGrid(x, y)) c_.put(padIndex(x, y), on ? 1 : 0);
   }
   void set(Point p, bool on) { set(static_cast<int>(p.x), static_cast<int>(p.y), on); }
   const uint8_t* data() const { return c_.data(); }
-  uint8_t at(int padded) const { return c_[padded]; }
+  uint8_t at(int padded) const { return c_.at(padded); }
   bool operator==(const WalkGrid& o) const { return c_ == o.c_; }
   // The grid as 50 rows of flags (for debugging and the literal reference).
   Value toValue() const;
 
  private:
-  std::array<uint8_t, PAD_CELLS> c_;
+  CellFlags c_;
 };
 
 // A unit step (dx, dy) of a step table.
@@ -120,19 +156,18 @@ class StepTable {
 // A set of cells (a building's `MAP` of footprint and entrance cells).
 class CellMask {
  public:
-  CellMask() { c_.fill(0); }
-  void clear() { c_.fill(0); }
-  bool has(int x, int y) const { return inGrid(x, y) && c_[padIndex(x, y)] != 0; }
+  void clear() { c_.clear(); }
+  bool has(int x, int y) const { return inGrid(x, y) && c_.at(padIndex(x, y)) != 0; }
   void add(int x, int y) {
-    if (inGrid(x, y)) c_[padIndex(x, y)] = 1;
+    if (inGrid(x, y)) c_.put(padIndex(x, y), 1);
   }
   void remove(int x, int y) {
-    if (inGrid(x, y)) c_[padIndex(x, y)] = 0;
+    if (inGrid(x, y)) c_.put(padIndex(x, y), 0);
   }
-  uint8_t at(int padded) const { return c_[padded]; }
+  uint8_t at(int padded) const { return c_.at(padded); }
 
  private:
-  std::array<uint8_t, PAD_CELLS> c_;
+  CellFlags c_;
 };
 
 }  // namespace pq
