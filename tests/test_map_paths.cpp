@@ -1,6 +1,8 @@
 // Path tables: the breadth-first steps of one owner (corridor, ties, the
 // start cell, the inside search, targets past the grid's edge) and how the
 // map keeps every owner's tables through edits and recomputes.
+#include <algorithm>
+
 #include "map_fixture.h"
 
 namespace pq::maptest {
@@ -129,6 +131,45 @@ TEST(MapPathSearch, InsideSearchStaysInTheFootprintAndEntrances) {
   // Cells outside MAP take no part, though walkable.
   EXPECT_FALSE(o.stepInside(0, 10, 12));
   EXPECT_FALSE(o.stepInside(0, 14, 12));
+}
+
+// Grids and cell sets hold no cells until one is set: such a grid reads
+// clear everywhere and equals a cleared one; copies, of either, are their
+// own.
+TEST(MapCellSets, UnsetGridsReadClearAndCopiesAreTheirOwn) {
+  WalkGrid never, cleared;
+  cleared.set(3, 4, true);
+  cleared.clear();
+  never.set(-1, 0, true);  // outside: ignored
+  never.set(7, 50, true);
+  EXPECT_EQ(never, cleared);
+  EXPECT_TRUE(std::all_of(never.data(), never.data() + PAD_CELLS, [](uint8_t c) { return c == 0; }));
+  EXPECT_FALSE(never.get(3, 4));
+
+  WalkGrid a = openSquare(2, 2, 6, 6);
+  WalkGrid b = a;
+  b.set(3, 3, false);
+  EXPECT_TRUE(a.get(3, 3));
+  EXPECT_FALSE(b.get(3, 3));
+  WalkGrid c;
+  c = a;
+  a.set(2, 2, false);
+  EXPECT_TRUE(c.get(2, 2));
+  EXPECT_EQ(c.data()[padIndex(6, 6)], 1);
+  c = never;
+  EXPECT_EQ(c, cleared);
+  EXPECT_TRUE(a.get(6, 6));
+
+  Owner o, copy;
+  o.outPoint.MAP.add(12, 13);
+  copy = o;
+  o.outPoint.MAP.remove(12, 13);
+  o.outPoint.MAP.add(1, 1);
+  EXPECT_TRUE(copy.outPoint.MAP.has(12, 13));
+  EXPECT_FALSE(copy.outPoint.MAP.has(1, 1));
+  EXPECT_FALSE(o.outPoint.MAP.has(12, 13));
+  o.outPoint.MAP.clear();
+  EXPECT_FALSE(o.outPoint.MAP.has(1, 1));
 }
 
 class MapPaths : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -562,6 +564,15 @@ TEST(BitmapOps, CopyPixelsReplacesOrMerges) {
   EXPECT_EQ(high.getPixel32(5.1, 4), 0u);
 }
 
+// Source-over of premultiplied pixels, each channel rounded to nearest.
+uint32_t sourceOver(uint32_t s, uint32_t d) {
+  const uint32_t inv = 255 - (s >> 24);
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= std::min<uint32_t>(255, ((s >> shift) & 0xFF) + (((d >> shift) & 0xFF) * inv + 127) / 255) << shift;
+  return out;
+}
+
 // Merging is exact source-over on premultiplied pixels, each channel
 // s + d * (255 - sa) / 255 rounded to nearest: clear, opaque and partly
 // covering sources over clear, opaque and partly covered destinations, the
@@ -589,15 +600,118 @@ TEST(BitmapOps, MergedCopyIsExactSourceOver) {
     for (int x = 0; x < 12; ++x) {
       const uint32_t d = before[y * 12 + x];
       uint32_t want = d;
-      if (x >= 5 && y >= 4) {
-        const uint32_t s = src.pixels()[(y - 4) * 9 + (x - 5)], inv = 255 - (s >> 24);
-        want = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-          want |= std::min<uint32_t>(255, ((s >> shift) & 0xFF) + (((d >> shift) & 0xFF) * inv + 127) / 255) << shift;
-      }
+      if (x >= 5 && y >= 4) want = sourceOver(src.pixels()[(y - 4) * 9 + (x - 5)], d);
       EXPECT_EQ(dst.pixels()[y * 12 + x], want) << "pixel " << x << "," << y;
     }
 }
+
+// Art with wide transparent margins, merged onto a busy destination at
+// several places (some running off it): every pixel is the source-over of
+// the two, whichever rows and columns of the source hold ink.
+struct SparseArt {
+  const char* name;
+  std::vector<Rect> inked;  // pixel rectangles of the 40 by 40 source that are not clear
+};
+void PrintTo(const SparseArt& a, std::ostream* os) { *os << a.name; }
+
+class SparseMergedCopy : public ::testing::TestWithParam<SparseArt> {};
+
+TEST_P(SparseMergedCopy, EqualsSourceOverEverywhere) {
+  constexpr int S = 40, D = 64;
+  BitmapData src(S, S, 0, 1);
+  uint32_t seed = 777;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+  const uint32_t alphas[] = {255, 1, 128, 254, 77};
+  for (const Rect& r : GetParam().inked)
+    for (int y = int(r.y); y < int(r.bottom()); ++y)
+      for (int x = int(r.x); x < int(r.right()); ++x) {
+        const uint32_t a = alphas[next() % 5];
+        uint32_t c = 0;
+        for (int shift = 0; shift < 24; shift += 8) c |= next() % (a + 1) << shift;
+        src.pixels()[y * S + x] = a << 24 | c;
+      }
+  src.markDirty({0, 0, S, S});
+  for (Point at : {Point{0, 0}, Point{13, 7}, Point{-9, -21}, Point{40, 45}}) {
+    BitmapData dst(D, D, 0, 1);
+    for (int i = 0; i < D * D; ++i) dst.pixels()[i] = i % 3 ? 0xFF000000u | next() : 0x40102030u;
+    dst.markDirty({0, 0, D, D});
+    std::vector<uint32_t> before(dst.pixels(), dst.pixels() + D * D);
+    dst.copyPixels(src, {0, 0, S, S}, at, true);
+    for (int y = 0; y < D; ++y)
+      for (int x = 0; x < D; ++x) {
+        const int sx = x - int(at.x), sy = y - int(at.y);
+        const bool over = sx >= 0 && sy >= 0 && sx < S && sy < S;
+        const uint32_t want = over ? sourceOver(src.pixels()[sy * S + sx], before[y * D + x]) : before[y * D + x];
+        ASSERT_EQ(dst.pixels()[y * D + x], want) << "pixel " << x << "," << y << " with the art at " << at.x << ","
+                                                 << at.y;
+      }
+  }
+}
+
+std::vector<Rect> diagonal() {
+  std::vector<Rect> d;
+  for (int i = 0; i < 40; ++i) d.push_back({double(i), double(i), 1, 1});
+  return d;
+}
+
+const SparseArt kSparseArt[] = {
+    {"Clear", {}},
+    {"CornerPixels", {{0, 0, 1, 1}, {39, 0, 1, 1}, {0, 39, 1, 1}, {39, 39, 1, 1}}},
+    {"BlobsApartByClearRows", {{5, 2, 6, 3}, {20, 25, 10, 4}}},
+    {"ColumnAcrossRowBlocks", {{17, 0, 2, 40}}},
+    {"RowsAtABlocksEdge", {{3, 15, 30, 2}, {10, 31, 4, 2}}},
+    {"Diagonal", diagonal()},
+    {"Solid", {{0, 0, 40, 40}}},
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, SparseMergedCopy, ::testing::ValuesIn(kSparseArt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bitmaps large enough to be pages of their own: a transparent fill of
+// whole rows (long runs of them giving their pages back) clears just them;
+// a shared copy taken at the first write equals what it shared,
+// transparent runs included.
+struct LargeClear {
+  const char* name;
+  int y, h;  // rows cleared, of 1200 by 1200 pixels (4800 bytes a row: pages end mid-row)
+};
+void PrintTo(const LargeClear& c, std::ostream* os) { *os << c.name; }
+
+class LargeBitmapPixels : public ::testing::TestWithParam<LargeClear> {};
+
+TEST_P(LargeBitmapPixels, TransparentRowsClearOnlyThemAndSharingCopiesEveryPixel) {
+  constexpr int W = 1200, H = 1200;
+  BitmapData b(W, H, 0, 1);
+  // Clear pixels scattered and in long runs (rows 100 to 129).
+  auto pattern = [](int i) { return i % 7 == 0 || (i / W >= 100 && i / W < 130) ? 0u : 0xFF000000u | uint32_t(i); };
+  for (int i = 0; i < W * H; ++i) b.pixels()[i] = pattern(i);
+  b.markDirty({0, 0, W, H});
+  auto shared = b.clone();
+  const auto [name, y0, h] = GetParam();
+  b.fillRect({0, double(y0), W, double(h)}, 0);
+  for (int i = 0; i < W * H; ++i) {
+    const bool cleared = i / W >= y0 && i / W < y0 + h;
+    ASSERT_EQ(b.pixels()[i], cleared ? 0u : pattern(i)) << "pixel " << i % W << "," << i / W;
+    ASSERT_EQ(shared->pixels()[i], pattern(i)) << "shared pixel " << i % W << "," << i / W;
+  }
+  // The cleared rows take drawing again.
+  b.fillRect({0, double(y0), 1, 1}, 0xFF123456);
+  EXPECT_EQ(b.getPixel32(0, y0), 0xFF123456u);
+
+  auto copy = shared->clone();
+  copy->setPixel32(W - 1, H - 1, 0xFF00FF00);
+  for (int i = 0; i < W * H - 1; ++i) ASSERT_EQ(copy->pixels()[i], pattern(i)) << "copied pixel " << i;
+  EXPECT_EQ(shared->getPixel32(W - 1, H - 1), pattern(W * H - 1));
+}
+
+const LargeClear kLargeClears[] = {
+    {"Whole", 0, 1200},
+    {"OneRow", 77, 1},
+    {"PagesEndingMidRow", 3, 1100},
+    {"ToTheLastRow", 150, 1050},
+    {"FirstRows", 0, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Clears, LargeBitmapPixels, ::testing::ValuesIn(kLargeClears),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BitmapOps, ClearWhereMaskClearsOnlyUnderTheMask) {
   BitmapData target(20, 20, 0xFF00FF00, 2);

@@ -136,6 +136,18 @@ void PrintTo(const Mutation& c, std::ostream* os) { *os << c.name; }
 // renderer keeps the calm entries composited apart).
 class RenderCacheMutation : public RenderCache, public ::testing::WithParamInterface<std::tuple<Mutation, bool>> {};
 
+// A second bitmap showing c's pixels (shared), tinted, beside it.
+Bitmap& addTwin(Scene& s, const ColorTransform& ct) {
+  auto t = std::make_shared<Bitmap>(s.c->data->clone());
+  t->name = "twin";
+  t->x = 340;
+  t->y = 120;
+  t->colorTransform = ct;
+  s.layer->addChild(t);
+  return *t;
+}
+Bitmap& twin(Scene& s) { return *s.layer->child<Bitmap>("twin"); }
+
 const Mutation kMutations[] = {
     {"SpriteMovedByWholeUnits", [](Scene& s) { s.b->x += 7; }},
     {"SpriteMovedByAFraction", [](Scene& s) { s.b->y += 0.3; }},
@@ -173,6 +185,23 @@ const Mutation kMutations[] = {
      [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x3050FF, 0.6); }},
     {"TintRemoved", [](Scene& s) { s.c->colorTransform = ColorTransform{}; },
      [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintedTwinAdded", [](Scene& s) { addTwin(s, ColorTransform::tint(0x000000, 0.5)); },
+     [](Scene& s) { s.c->colorTransform = ColorTransform::tint(0x000000, 0.5); }},
+    {"TintedTwinDrawnOn", [](Scene& s) { twin(s).data->fillRect({2, 3, 9, 7}, 0xFF00C0FF); },
+     [](Scene& s) {
+       s.c->colorTransform = ColorTransform::tint(0x000000, 0.5);
+       addTwin(s, s.c->colorTransform);
+     }},
+    {"TintedBitmapWithATwinDrawnOn", [](Scene& s) { s.c->data->fillRect({2, 3, 9, 7}, 0xFF00C0FF); },
+     [](Scene& s) {
+       s.c->colorTransform = ColorTransform::tint(0x000000, 0.5);
+       addTwin(s, s.c->colorTransform);
+     }},
+    {"TwinTintedApart", [](Scene& s) { twin(s).colorTransform = ColorTransform::tint(0x20FF40, 0.7); },
+     [](Scene& s) {
+       s.c->colorTransform = ColorTransform::tint(0x000000, 0.5);
+       addTwin(s, s.c->colorTransform);
+     }},
     {"ClipFrameChanged", [](Scene& s) { s.lamp->gotoAndStop(2); }},
     {"ClipFrameDrawsNothing", [](Scene& s) { s.lamp->gotoAndStop(3); }},
     {"ShapeRedrawn",

@@ -128,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
       return s;
     });
 
+// The credits' text scrolls in their window once they play, and plays from
+// the top again when they are opened again.
+TEST(TitleMenu, CreditsScrollTheirTextEachTimeTheyOpen) {
+  TitleGame g;
+  g.toTitle();
+  auto window = [&] {
+    auto* teks = dynamic_cast<Bitmap*>(findNamed(g.flow->creditD.get(), "teks"));
+    return teks && teks->data && shown(g, "teks")
+               ? std::vector<uint32_t>(teks->data->pixels(),
+                                       teks->data->pixels() + teks->data->pixelWidth() * teks->data->pixelHeight())
+               : std::vector<uint32_t>{};
+  };
+  auto inked = [](const std::vector<uint32_t>& px) {
+    return std::any_of(px.begin(), px.end(), [](uint32_t p) { return p != 0; });
+  };
+  g.click("btn_credit");
+  g.step(90);
+  const std::vector<uint32_t> first = window();
+  ASSERT_TRUE(inked(first));
+  g.step(30);
+  const std::vector<uint32_t> later = window();
+  EXPECT_TRUE(inked(later));
+  EXPECT_NE(later, first);
+  g.click("btn_close", g.flow->creditD.get());
+  g.step(30);
+  EXPECT_FALSE(shown(g, "teks"));
+  g.click("btn_credit");
+  g.step(90);
+  EXPECT_EQ(window(), first);
+}
+
 TEST(TitleMenu, ClosingTheTitleOptionsReturnsToTheMainSet) {
   TitleGame g;
   g.toTitle();

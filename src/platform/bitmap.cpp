@@ -10,6 +10,10 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/clip.h"
 #include "platform/display.h"
@@ -94,10 +98,54 @@ void BitmapData::allocate(uint32_t fillArgb) {
   // second pass); others are filled.
   const size_t n = static_cast<size_t>(pw_) * ph_;
   const uint32_t fill = premultiply(fillArgb);
-  auto* mem = static_cast<uint32_t*>(fill == 0 ? std::calloc(n ? n : 1, 4) : std::malloc((n ? n : 1) * 4));
-  if (!mem) throw std::bad_alloc();
-  px_ = std::shared_ptr<uint32_t[]>(mem, Free{});
+  px_ = newPixels(n, fill == 0);
   if (fill != 0) std::fill_n(px_.get(), n, fill);
+}
+
+namespace {
+// From this size on a buffer is mapped by itself: memory the allocator
+// reuses would be cleared (and so taken) whole, and what it frees would
+// stay with the process.
+constexpr size_t MAPPED_BYTES = 128 * 1024;
+}  // namespace
+
+void BitmapData::Free::operator()(uint32_t* p) const {
+  if (mappedBytes)
+    munmap(p, mappedBytes);
+  else
+    std::free(p);
+}
+
+std::shared_ptr<uint32_t[]> BitmapData::newPixels(size_t n, bool zeroed) {
+  const size_t bytes = (n ? n : 1) * 4;
+  if (bytes >= MAPPED_BYTES) {
+    // Short of mappings, the allocator's memory does.
+    void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mem != MAP_FAILED) return std::shared_ptr<uint32_t[]>(static_cast<uint32_t*>(mem), Free{bytes});
+  }
+  auto* mem = static_cast<uint32_t*>(zeroed ? std::calloc(bytes, 1) : std::malloc(bytes));
+  if (!mem) throw std::bad_alloc();
+  return std::shared_ptr<uint32_t[]>(mem, Free{});
+}
+
+// Clears pixels [from, to); on a mapped buffer of its own, a long run's
+// pages wholly inside are given back instead (they read as zeros from then
+// on). Shorter runs are written: a bitmap cleared and drawn again frame after
+// frame keeps its pages.
+void BitmapData::clearPixels(size_t from, size_t to) {
+  constexpr size_t RELEASED_PIXELS = 1 << 20;
+  uint32_t* px = px_.get();
+  const Free* f = std::get_deleter<Free>(px_);
+  if (to - from >= RELEASED_PIXELS && f && f->mappedBytes && px_.use_count() == 1) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 4;  // pixels; the buffer starts on a page
+    const size_t a = (from + page - 1) / page * page, b = to / page * page;
+    if (b > a && madvise(px + a, (b - a) * 4, MADV_DONTNEED) == 0) {
+      std::fill(px + from, px + a, 0u);
+      std::fill(px + b, px + to, 0u);
+      return;
+    }
+  }
+  std::fill(px + from, px + to, 0u);
 }
 
 uint64_t BitmapData::newId() { return g_nextBitmapId++; }
@@ -117,11 +165,18 @@ void BitmapData::dropViews() {
 
 void BitmapData::unshare() {
   const size_t n = static_cast<size_t>(pw_) * ph_;
-  auto* mem = static_cast<uint32_t*>(std::malloc((n ? n : 1) * 4));
-  if (!mem) throw std::bad_alloc();
-  std::memcpy(mem, px_.get(), n * 4);
+  auto mem = newPixels(n, true);
+  // Runs of transparent pixels are there already: the pages they fill stay
+  // unwritten.
+  constexpr size_t RUN = 1024;
+  const uint32_t* from = px_.get();
+  for (size_t i = 0; i < n; i += RUN) {
+    const size_t k = std::min(RUN, n - i);
+    if (std::any_of(from + i, from + i + k, [](uint32_t p) { return p != 0; }))
+      std::memcpy(mem.get() + i, from + i, k * 4);
+  }
   dropViews();
-  px_ = std::shared_ptr<uint32_t[]>(mem, Free{});
+  px_ = std::move(mem);
 }
 
 bool BitmapData::sharePixels(const BitmapData& src) {
@@ -186,12 +241,23 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   if (p.empty()) return;
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
   uint32_t v = premultiply(argb);
+  auto holds = [&](int y) {
+    const uint32_t* row = &px_[static_cast<size_t>(y) * pw_ + p.x0];
+    return std::all_of(row, row + (p.x1 - p.x0), [v](uint32_t q) { return q == v; });
+  };
   for (int y = p.y0; y < p.y1; ++y) {
-    uint32_t* row = &px_[static_cast<size_t>(y) * pw_ + p.x0];
     // Rows that already hold the colour are left alone: a page never
     // written (a blank canvas) stays unallocated.
-    if (std::all_of(row, row + (p.x1 - p.x0), [v](uint32_t q) { return q == v; })) continue;
-    std::fill_n(row, p.x1 - p.x0, v);
+    if (holds(y)) continue;
+    if (v == 0 && p.x0 == 0 && p.x1 == pw_) {
+      // Whole rows cleared: a run of them at once, its pages given back.
+      int y1 = y + 1;
+      while (y1 < p.y1 && !holds(y1)) ++y1;
+      clearPixels(static_cast<size_t>(y) * pw_, static_cast<size_t>(y1) * pw_);
+      y = y1;
+      continue;
+    }
+    std::fill_n(&px_[static_cast<size_t>(y) * pw_ + p.x0], p.x1 - p.x0, v);
   }
   if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
   markDirty({double(p.x0), double(p.y0), double(p.x1 - p.x0), double(p.y1 - p.y0)});
@@ -245,8 +311,31 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     // copy: frame caches are read by several threads at once.
     pixman_image_t* from = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.pw_, src.ph_,
                                                     const_cast<uint32_t*>(src.px_.get()), src.stride());
-    pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, static_cast<pixman_image_t*>(pixmanImage()), sx0, sy0,
-                             0, 0, dx0, dy0, w, h);
+    auto* to = static_cast<pixman_image_t*>(pixmanImage());
+    // Only the source's inked columns, a block of rows at a time: over a
+    // transparent pixel the destination stays as it is, its pages unwritten.
+    auto inked = [&](int y) {
+      const uint32_t* row = &src.px_[static_cast<size_t>(sy0 + y) * src.pw_ + sx0];
+      int a = 0, b = w;
+      while (a < b && row[a] == 0) ++a;
+      while (b > a && row[b - 1] == 0) --b;
+      return std::pair{a, b};
+    };
+    constexpr int BLOCK = 16;
+    for (int y = 0; y < h;) {
+      auto [a, b] = inked(y);
+      int y1 = y + 1;
+      for (; a < b && y1 < h && y1 - y < BLOCK; ++y1) {
+        auto [c, d] = inked(y1);
+        if (c >= d) break;
+        a = std::min(a, c);
+        b = std::max(b, d);
+      }
+      if (a < b)
+        pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, sx0 + a, sy0 + y, 0, 0, dx0 + a, dy0 + y, b - a,
+                                 y1 - y);
+      y = y1;
+    }
     pixman_image_unref(from);
     if (surface_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(surface_));
     markDirty({double(dx0), double(dy0), double(w), double(h)});

@@ -121,9 +121,14 @@ class BitmapData {
   int w_, h_;
   double scale_;
   int pw_, ph_;
+  // Large pixel buffers are pages of their own, given back when freed;
+  // pages never written take no memory.
   struct Free {
-    void operator()(uint32_t* p) const { std::free(p); }
+    size_t mappedBytes = 0;  // 0: from malloc
+    void operator()(uint32_t* p) const;
   };
+  static std::shared_ptr<uint32_t[]> newPixels(size_t n, bool zeroed);
+  void clearPixels(size_t from, size_t to);
   // Shared with other bitmaps after sharePixels; every write first takes a
   // copy of its own (own()).
   std::shared_ptr<uint32_t[]> px_;

@@ -277,11 +277,13 @@ struct StageRenderer::Impl {
   }
 
   // The transformed copies of bitmaps, by the object showing them; the ones
-  // not shown in a frame are let go after it.
+  // not shown in a frame are let go after it. Objects showing the same
+  // pixels in the same colours share the copy's pixels.
   struct Kept {
     uint64_t bitmapId = 0, version = 0;
     ColorTransform ct;
     std::unique_ptr<BitmapData> copy;
+    const uint32_t* from = nullptr;  // the source's pixels, when used in this frame
     bool used = false;
   };
   std::unordered_map<const DisplayObject*, Kept> kept;
@@ -289,16 +291,26 @@ struct StageRenderer::Impl {
   const BitmapData& transformed(const DisplayObject& obj, const BitmapData& b, const ColorTransform& ct) {
     Kept& k = kept[&obj];
     k.used = true;
+    k.from = b.pixels();
     if (k.copy && k.bitmapId == b.id() && k.version == b.version() && k.ct == ct) return *k.copy;
-    if (!k.copy || k.copy->pixelWidth() != b.pixelWidth() || k.copy->pixelHeight() != b.pixelHeight() ||
-        k.copy->scale() != b.scale())
-      k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
-    std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
-    applyColorTransform(k.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), ct);
-    k.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
     k.bitmapId = b.id();
     k.version = b.version();
     k.ct = ct;
+    const bool fresh = !k.copy || k.copy->pixelWidth() != b.pixelWidth() ||
+                       k.copy->pixelHeight() != b.pixelHeight() || k.copy->scale() != b.scale();
+    if (fresh) k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
+    // Nothing is drawn while a frame is collected: a copy made or kept in
+    // it from the same pixels holds what this one would.
+    for (auto& [o, other] : kept)
+      if (&other != &k && other.used && other.from == k.from && other.copy && other.ct == ct &&
+          k.copy->sharePixels(*other.copy))
+        return *k.copy;
+    // A new copy shares the pixels, copied at its first write (the
+    // transparent runs left unwritten).
+    if (!fresh || !k.copy->sharePixels(b))
+      std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
+    applyColorTransform(k.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), ct);
+    k.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
     return *k.copy;
   }
 

@@ -138,6 +138,8 @@ class CreditScroll : public Clip {
     addChild(view_);
   }
   void show() {
+    // The text is drawn when the credits first play.
+    if (!visible && !full_) return;
     build();
     int f = currentFrame();
     double travel = creditsHeight() + WIN_H;
