@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/stage.h"
@@ -168,3 +172,108 @@ TEST(Timeline, ScriptsMayRemoveTheirClipAndItsSiblingsDuringAStep) {
   stage.step();
   EXPECT_EQ(log, "victim killer ");
 }
+
+// What a script in one clip does to the others while the frame walk is on
+// them: holder { first, second, third } and, beside it, shelf { }. The walk
+// visits bare pointers, so whatever is taken off must live until its former
+// parent's children are done, as it did when the walk held each child.
+struct WalkCase {
+  const char* name;
+  std::function<void(DisplayObject& holder, DisplayObject& shelf, std::vector<DisplayPtr>& kids)> act;
+  const char* log;  // one step: clips as they advance, "~name" as they go
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameWalk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(FrameWalk, ChildrenTakenOffMidWalk) {
+  const WalkCase& wc = GetParam();
+  std::string log;
+  struct Logged : Clip {
+    std::string* log;
+    Logged(const ClipKind& k, std::string* l) : Clip(k), log(l) {}
+    ~Logged() override { *log += "~" + name + " "; }
+  };
+  ClipKind kind("Logged", 2);
+  kind.script(1, [&](Clip& c) { log += c.name + " "; });
+  {
+    Stage stage;
+    auto holder = makeSprite("holder");
+    auto shelf = makeSprite("shelf");
+    stage.addChild(holder);
+    stage.addChild(shelf);
+    std::vector<DisplayPtr> kids;
+    for (const char* n : {"first", "second", "third"}) {
+      auto c = std::make_shared<Logged>(kind, &log);
+      c->name = n;
+      holder->addChild(c);
+      kids.push_back(c);
+    }
+    ClipKind actor("Actor", 2);
+    DisplayObject* h = holder.get();
+    DisplayObject* s = shelf.get();
+    actor.script(1, [&](Clip&) { wc.act(*h, *s, kids); });
+    holder->addChildAt(makeClip(actor, "actor"), 1);  // first, actor, second, third
+    holder.reset();  // the stage's alone
+    shelf.reset();
+    stage.step();
+    log += "| ";
+  }
+  EXPECT_EQ(log.substr(0, log.find("| ") + 2), wc.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, FrameWalk,
+    ::testing::Values(
+        WalkCase{"LaterSiblingDroppedIsSkippedAndGoesWhenTheLayerIsDone",
+                 [](DisplayObject& h, DisplayObject&, std::vector<DisplayPtr>& kids) {
+                   h.removeChild(kids[1].get());
+                   kids[1].reset();
+                 },
+                 "first third ~second | "},
+        WalkCase{"EarlierSiblingDroppedGoesWhenTheLayerIsDone",
+                 [](DisplayObject& h, DisplayObject&, std::vector<DisplayPtr>& kids) {
+                   h.removeChild(kids[0].get());
+                   kids[0].reset();
+                 },
+                 "first second third ~first | "},
+        WalkCase{"SiblingPutBackIsStillVisited",
+                 [](DisplayObject& h, DisplayObject&, std::vector<DisplayPtr>& kids) {
+                   DisplayPtr keep = h.removeChild(kids[2].get());
+                   kids[2].reset();
+                   h.addChild(keep);
+                 },
+                 "first second third | "},
+        WalkCase{"SiblingMovedToALaterLayerIsVisitedThere",
+                 [](DisplayObject&, DisplayObject& shelf, std::vector<DisplayPtr>& kids) {
+                   shelf.addChild(kids[1]);
+                   kids[1].reset();
+                 },
+                 "first third second | "},
+        WalkCase{"WholeLayerDroppedFinishesItsChildrenFirst",
+                 [](DisplayObject& h, DisplayObject&, std::vector<DisplayPtr>& kids) {
+                   kids.clear();
+                   h.removeFromParent();
+                 },
+                 "first second third ~first ~second ~third | "},
+        WalkCase{"ChildMovedAwayAndDroppedStaysUntilTheLayerIsDone",
+                 [](DisplayObject&, DisplayObject& shelf, std::vector<DisplayPtr>& kids) {
+                   shelf.addChild(kids[2]);
+                   shelf.removeChild(kids[2].get());
+                   kids[2].reset();
+                 },
+                 "first second ~third | "},
+        WalkCase{"SiblingDroppedInsideAnotherStagesStepGoesWhenTheLayerIsDone",
+                 [](DisplayObject& h, DisplayObject&, std::vector<DisplayPtr>& kids) {
+                   Stage inner;
+                   ClipKind dropper("Dropper", 2);
+                   dropper.script(1, [&](Clip&) {
+                     h.removeChild(kids[1].get());
+                     kids[1].reset();
+                   });
+                   inner.addChild(makeClip(dropper, "dropper"));
+                   inner.step();
+                 },
+                 "first third ~second | "}),
+    [](const ::testing::TestParamInfo<WalkCase>& i) { return std::string(i.param.name); });

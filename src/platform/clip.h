@@ -113,6 +113,10 @@ class Clip : public DisplayObject {
   // first call after creation does not advance: it runs frame 1's script,
   // as a clip placed on the stage first shows and runs its first frame.
   void advanceFrame() override;
+  void prefetchFrame() const override {
+    prefetchOwn();
+    __builtin_prefetch(&frame_);
+  }
   Content content() const override;
   bool hitContent(double lx, double ly) const override;
 

@@ -51,6 +51,8 @@ bool isStage(const DisplayObject* o) { return dynamic_cast<const Stage*>(o) != n
 
 }  // namespace
 
+DisplayObject::FrameWalk DisplayObject::frameWalk_;
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
@@ -111,6 +113,8 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
   if (it != children_.end()) {
     children_.erase(it);
     child->setParent(nullptr);
+    auto& path = frameWalk_.path;
+    if (std::find(path.begin(), path.end(), this) != path.end()) frameWalk_.kept.emplace_back(this, keep);
   }
   return keep;
 }

@@ -143,6 +143,8 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   static bool hitInk(const Content& c, double lx, double ly);
   // Called once per frame for every object on the stage (timelines step here).
   virtual void advanceFrame() {}
+  // Asks the memory for what advanceFrame will read, a little before it runs.
+  virtual void prefetchFrame() const { prefetchOwn(); }
 
   // The caches of drawn content depend on the render scale; the renderer
   // asks for them at this scale (stage units to pixels).
@@ -150,6 +152,12 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   static void setRenderScale(double s);
 
  protected:
+  // The object's start and the fields the frame walk reads.
+  void prefetchOwn() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&visible);
+  }
   // Lets subclasses run code when added to or removed from the stage.
   virtual void addedToStage() {}
   virtual void removedFromStage() {}
@@ -158,6 +166,14 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   friend class Stage;
   void setParent(DisplayObject* p);
   void notifyStage(bool added);
+  // The frame walk visits bare pointers: a child taken off an object whose
+  // children it is visiting is kept alive until that object is done. One
+  // for all stages, so a stage stepped inside another's walk keeps both.
+  struct FrameWalk {
+    std::vector<DisplayObject*> path;  // the objects being visited, outermost first
+    std::vector<std::pair<DisplayObject*, DisplayPtr>> kept;  // (former parent, child)
+  };
+  static FrameWalk frameWalk_;
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
   int orderSlot_ = -1;  // its place in a reorderChildren under way

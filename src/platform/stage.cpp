@@ -11,6 +11,11 @@ namespace {
 
 std::vector<Stage*> g_stages;  // live stages, the newest last
 
+// How far ahead the frame walk fetches a child's own fields, and asks it
+// for what its frame will read.
+constexpr size_t kFetchAhead = 4;
+constexpr size_t kAskAhead = 2;
+
 // Handler lists are only compacted when no list of any stage is being run,
 // so indexes stay valid through nested dispatches.
 int g_running = 0;
@@ -131,18 +136,53 @@ void Stage::step() {
 void Stage::advanceTree(DisplayObject* o) {
   o->advanceFrame();
   // Scripts may remove or destroy siblings: walk a snapshot and skip the
-  // ones taken off meanwhile. The snapshots of the whole walk share one
-  // stack, each dropped when its children are done.
+  // ones taken off meanwhile (kept alive until o is done). The snapshots of
+  // the whole walk share one stack, each dropped when its children are done.
   const size_t base = walk_.size();
+  frameWalk_.path.push_back(o);
   struct Drop {
-    std::vector<DisplayPtr>& walk;
+    std::vector<DisplayObject*>& walk;
+    FrameWalk& frame;
     size_t base;
-    ~Drop() { walk.resize(base); }
-  } drop{walk_, base};
-  walk_.insert(walk_.end(), o->children().begin(), o->children().end());
+    DisplayObject* o;
+    ~Drop() {
+      walk.resize(base);
+      frame.path.pop_back();
+      if (frame.kept.empty()) return;
+      // Released after they leave the list: their destructors may take
+      // other children off.
+      std::vector<DisplayPtr> released;
+      std::erase_if(frame.kept, [&](auto& k) {
+        if (k.first != o) return false;
+        released.push_back(std::move(k.second));
+        return true;
+      });
+    }
+  } drop{walk_, frameWalk_, base, o};
+  for (const DisplayPtr& c : o->children()) walk_.push_back(c.get());
   const size_t end = walk_.size();
   for (size_t i = base; i < end; ++i) {
-    DisplayObject* c = walk_[i].get();
+    // The children a few places on are asked from memory while this one
+    // runs: a large layer's children lie scattered over the heap.
+    if (i + kFetchAhead < end) {
+      const DisplayObject* next = walk_[i + kFetchAhead];
+      __builtin_prefetch(next);
+      __builtin_prefetch(&next->parent_);
+    }
+    if (i + kAskAhead < end) {
+      const DisplayObject* next = walk_[i + kAskAhead];
+      next->prefetchFrame();
+      if (!next->children_.empty()) __builtin_prefetch(next->children_.data());
+    }
+    // The next one's children, once its list is in: a guest's body and
+    // balloon are allocated apart from it.
+    if (i + 1 < end)
+      for (const DisplayPtr& k : walk_[i + 1]->children_) {
+        __builtin_prefetch(k.get());
+        __builtin_prefetch(&k->visible);
+        __builtin_prefetch(&k->parent_);
+      }
+    DisplayObject* c = walk_[i];
     if (c->parent() == o) advanceTree(c);
   }
 }

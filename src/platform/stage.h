@@ -125,7 +125,7 @@ class Stage : public DisplayObject {
     bool removed = false;
   };
   std::vector<RawInput> queue_;
-  std::vector<DisplayPtr> walk_;  // advanceTree's snapshots of children, a stack
+  std::vector<DisplayObject*> walk_;  // advanceTree's snapshots of children, a stack
   std::vector<Handler<std::function<void()>>> frameHandlers_;
   std::vector<Handler<std::function<void(const KeyEvent&)>>> keyHandlers_;
   std::vector<Handler<std::function<void(MouseEvent&)>>> mouseHandlers_;

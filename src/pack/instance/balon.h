@@ -35,6 +35,10 @@ class Balon_272 : public Clip {
   void animation(double row);
   // Hidden with no time left to count: animation would change nothing.
   bool idle() const { return !visible && _timer == 0 && _timer2 == 0 && (_show || _always); }
+  void prefetchFrame() const override {
+    Clip::prefetchFrame();
+    __builtin_prefetch(&_timer);
+  }
   void showingPop();
   void forceToClose();
   void hiding();

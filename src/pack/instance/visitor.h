@@ -219,6 +219,7 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
 
   // ---- Steps (visitor_move.cpp) ------------------------------------------------
   void advanceFrame() override;  // the frame loop once attached
+  void prefetchFrame() const override;
   void movingFunction();
   void movingFunction_dummy();
   void movingActivities();

@@ -39,8 +39,22 @@ bool lobbyBackCell(int x, int y) {
 
 // ---- Frame loop ---------------------------------------------------------------
 
+void Visitor::prefetchFrame() const {
+  DisplayObject::prefetchFrame();
+  // The fields of a step, spread over the object.
+  for (const void* p : {static_cast<const void*>(&moveAttached_), static_cast<const void*>(&main),
+                        static_cast<const void*>(&mapTileREF), static_cast<const void*>(&balon),
+                        static_cast<const void*>(&posisi), static_cast<const void*>(&gopoint),
+                        static_cast<const void*>(&speedX), static_cast<const void*>(&keliling),
+                        static_cast<const void*>(&doorBooth), static_cast<const void*>(&jeda_frame)})
+    __builtin_prefetch(p);
+}
+
 void Visitor::advanceFrame() {
   if (!moveAttached_) return;
+  // The body and the balloon are read in the steps and walked after them.
+  if (mclip) mclip->Clip::prefetchFrame();
+  if (balon) balon->Balon_272::prefetchFrame();
   if (dummy)
     movingFunction_dummy();
   else
