@@ -399,6 +399,29 @@ TEST(RescaleGame, TheStartUpsCachesAreTakenInOnceDrawnThenTheNewScaleStarts) {
   Application::cacheBuilder = nullptr;
 }
 
+// A picture that waits for a new scale asked for while the start-up's caches
+// are still being drawn (a script's screenshot on the title) waits for them
+// too, so it shows the new scale however fast the drawing went; a frame
+// does not wait.
+TEST(RescaleGame, APictureThatWaitsForTheNewScaleTakesTheStartUpsCachesInAtOnce) {
+  ScaleGuard guard;
+  Application::cacheBuilder = nullptr;
+  auto app = std::make_shared<Application>();
+  installRescale(*app);
+  Application::cacheBuilder = [](Application&) {};
+  bool finished = false;
+  auto own = std::make_unique<DrawingCaches>(&finished);
+  own->drawn = 1;
+  app->cacheWork = std::move(own);
+  requestRenderScale(3);
+  EXPECT_FALSE(pumpRescale());
+  EXPECT_FALSE(finished) << "a frame waited for the start-up's caches";
+  EXPECT_TRUE(finishRescaleNow());
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(DisplayObject::renderScale(), 3);
+  Application::cacheBuilder = nullptr;
+}
+
 // A game object that goes while its art is being drawn at a new scale stops
 // the workers first (at the program's end they would go on drawing from
 // what is already gone); the scale asked for stays and starts again.

@@ -159,6 +159,23 @@ TEST(TitleMenu, CreditsScrollTheirTextEachTimeTheyOpen) {
   EXPECT_EQ(window(), first);
 }
 
+// A change of render scale while the credits scroll: their text is drawn
+// again at the new scale, as sharp as credits opened there.
+TEST(TitleMenu, CreditsScrollingThroughAChangeOfScaleAreDrawnAgainAtTheNewScale) {
+  TitleGame g;
+  g.toTitle();
+  g.click("btn_credit");
+  g.step(30);
+  auto* teks = dynamic_cast<Bitmap*>(findNamed(g.flow->creditD.get(), "teks"));
+  ASSERT_TRUE(teks && teks->data);
+  const double old = DisplayObject::renderScale();
+  DisplayObject::setRenderScale(old + 1);
+  g.step(1);
+  const double now = teks->data ? teks->data->scale() : 0;
+  DisplayObject::setRenderScale(old);
+  EXPECT_DOUBLE_EQ(now, old + 1);
+}
+
 TEST(TitleMenu, ClosingTheTitleOptionsReturnsToTheMainSet) {
   TitleGame g;
   g.toTitle();

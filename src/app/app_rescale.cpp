@@ -57,9 +57,10 @@ void installRescale(Application& app) {
 }
 
 std::unique_ptr<RescaleWork> Application::startRescale(double scale) {
-  // The start-up's caches are taken in first, once drawn, and caches drawn
-  // without a builder wait for it.
-  if (cacheWork && cacheWork->done() < cacheWork->total()) return nullptr;
+  // The start-up's caches are taken in first, once drawn (at once when a
+  // picture waits for the new scale), and caches drawn without a builder
+  // wait for it.
+  if (cacheWork && cacheWork->done() < cacheWork->total() && !rescaleFinishingNow()) return nullptr;
   waitForCaches();
   if (!cacheBuilder && !RenderTile.empty()) return nullptr;
   std::unique_ptr<CacheWork> work;

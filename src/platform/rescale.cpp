@@ -22,6 +22,7 @@ struct Rescale {
   std::unique_ptr<RescaleWork> work;
   std::unique_ptr<KeptRedraw> kept;
   bool started = false;
+  bool now = false;  // finishRescaleNow under way
 };
 
 Rescale& state() {
@@ -102,8 +103,15 @@ void dropRescaleWork() {
   r.started = false;
 }
 
+bool rescaleFinishingNow() { return state().now; }
+
 bool finishRescaleNow() {
   Rescale& r = state();
+  struct Now {
+    bool& on;
+    ~Now() { on = false; }
+  } now{r.now};
+  r.now = true;
   while (r.wanted > 0) {
     if (pumpRescale()) return true;
     if (!r.started) return false;  // the game cannot start it yet: it stays asked for

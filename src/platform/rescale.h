@@ -37,6 +37,9 @@ double pendingRenderScale();
 // Between two frames: starts the work asked for and, once it is complete,
 // changes the render scale. True when the scale changed.
 bool pumpRescale();
+// True while finishRescaleNow runs: a game asked to start its work then
+// may wait for what would hold the start back.
+bool rescaleFinishingNow();
 // Drops the work under way, its workers stopped, and keeps the scale asked
 // for: the work starts again at the next frame. For a game object that goes
 // and for the program's end, before what the workers draw from is gone.

@@ -1,5 +1,6 @@
 // The credits `creditD`: the makers' names scrolling in a wooden window.
 #include <algorithm>
+#include <cmath>
 
 #include "app/application.h"
 #include "art/art_util.h"
@@ -112,7 +113,8 @@ class CreditScroll : public Clip {
 
  private:
   void build() {
-    if (full_) return;
+    // Drawn again at a new render scale: the text is not kept as steps.
+    if (full_ && std::abs(full_->scale() - DisplayObject::renderScale()) < 1e-9) return;
     double h = creditsHeight();
     full_ = std::make_shared<BitmapData>(static_cast<int>(WIN_W), static_cast<int>(h + 2 * WIN_H));
     full_->paint([h](Painter& p) {
@@ -132,6 +134,10 @@ class CreditScroll : public Clip {
       (void)h;
     });
     window_ = std::make_shared<BitmapData>(static_cast<int>(WIN_W), static_cast<int>(WIN_H));
+    if (view_) {
+      view_->data = window_;
+      return;
+    }
     view_ = std::make_shared<Bitmap>(window_);
     view_->name = "teks";
     view_->mouseEnabled = false;
