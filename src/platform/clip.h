@@ -80,6 +80,7 @@ class ClipKind {
   bool loops_ = true;
   struct Cached;
   const Cached& recorded(int artFrame) const;  // at the render scale, recorded when missing
+  const Cached* atAnyScale(int artFrame) const;  // at some scale or quality, or null
   mutable std::map<std::pair<int, double>, std::shared_ptr<Cached>> cache_;
 };
 

@@ -10,28 +10,31 @@ struct ClipKind::Cached {
   gfx::Art art;
 };
 
+namespace {
+Content contentOf(const gfx::Art& art) { return {art.bitmap.get(), art.origin, true}; }
+}  // namespace
+
+const ClipKind::Cached* ClipKind::atAnyScale(int f) const {
+  for (auto s = cache_.lower_bound({f, -1e300}); s != cache_.end() && s->first.first == f; ++s)
+    if (s->second) return s->second.get();
+  return nullptr;
+}
+
 Content ClipKind::frameContent(int frame) const {
   if (!art_) return {};
   const int f = artFrame(frame);
-  if (!cache_.count({f, gfx::artCacheKey()}) && gfx::artMayWait()) {
-    // The frame at another scale or quality stands in while the picture's
-    // art budget is spent.
-    for (auto s = cache_.lower_bound({f, -1e300}); s != cache_.end() && s->first.first == f; ++s)
-      if (s->second) return {s->second->art.bitmap.get(), s->second->art.origin, true};
-  }
-  const gfx::Art& art = recorded(f).art;
-  return {art.bitmap.get(), art.origin, true};
+  // The frame at another scale or quality stands in while the picture's art
+  // budget is spent.
+  if (!cache_.count({f, gfx::artCacheKey()}) && gfx::artMayWait())
+    if (const Cached* c = atAnyScale(f)) return contentOf(c->art);
+  return contentOf(recorded(f).art);
 }
 
 Content ClipKind::hitFrameContent(int frame) const {
   if (!art_) return {};
   const int f = artFrame(frame);
-  auto it = cache_.find({f, gfx::artCacheKey()});
-  if (it == cache_.end() || !it->second)
-    for (it = cache_.lower_bound({f, -1e300}); it != cache_.end() && it->first.first == f; ++it)
-      if (it->second) break;
-  const gfx::Art& art = it != cache_.end() && it->first.first == f && it->second ? it->second->art : recorded(f).art;
-  return {art.bitmap.get(), art.origin, true};
+  const Cached* c = cache_.count({f, gfx::artCacheKey()}) ? nullptr : atAnyScale(f);
+  return contentOf(c ? c->art : recorded(f).art);
 }
 
 Rect ClipKind::frameBounds(int frame) const {

@@ -95,22 +95,13 @@ void Achievement::reopen() {
 void Achievement::popOpen() {
   finishTweens();
   standby = false;
-  scaleX = scaleY = 0;
-  visible = true;
-  TweenOptions o;
-  o.ease = ease::elasticInOut;
-  o.onComplete = [this] { standby = true; };
-  tweens().to(this, OPEN_SECONDS, {{"scale", 1.0}}, o);
+  popIn(OPEN_SECONDS, ease::elasticInOut, [this] { standby = true; });
 }
 
 void Achievement::close() {
   closing_ = true;
   if (Stage* s = main->frameStage()) s->removeFrameHandler(this);
-  finishTweens();
-  TweenOptions o;
-  o.ease = ease::elasticInOut;
-  o.onComplete = [this] { closeDone(); };
-  tweens().to(this, CLOSE_SECONDS, {{"scale", 0.0}}, o);
+  popOut(CLOSE_SECONDS, ease::elasticInOut, [this] { closeDone(); });
 }
 
 void Achievement::closeDone() {

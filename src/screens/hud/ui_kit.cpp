@@ -127,13 +127,14 @@ int ScreenClip::tweenSelf(double seconds, std::vector<std::pair<std::string, dou
   return tweens().to(this, seconds, std::move(props), std::move(opts));
 }
 
-void ScreenClip::popIn(double seconds, ease::Fn e) {
+void ScreenClip::popIn(double seconds, ease::Fn e, std::function<void()> then) {
   finishTweens();
   scaleX = scaleY = 0;
   alpha = 1;
   visible = true;
   TweenOptions o;
   o.ease = e;
+  o.onComplete = std::move(then);
   tweens().to(this, seconds, {{"scale", 1}}, o);
 }
 

@@ -22,7 +22,7 @@
 //   Tweens on the clip itself go through tweenSelf(), which first brings the
 //   clip's running tweens to their end (their completion steps run first);
 //   finishTweens() does only that. The common open/close forms:
-//     popIn(s, ease) / popOut(s, ease, then) scale 0 <-> 1,
+//     popIn(s, ease, then) / popOut(s, ease, then) scale 0 <-> 1,
 //     fadeIn(s) alpha 0 -> 1,
 //     openModal(form) / closeModal(): the modal dialog steps (auto-pause,
 //     the dim layer `blackD`, the pop, the click listener; on close "click3",
@@ -143,7 +143,7 @@ class ScreenClip : public Clip {
   void finishTweens();
   void stopTweens();
   int tweenSelf(double seconds, std::vector<std::pair<std::string, double>> props, TweenOptions opts = {});
-  void popIn(double seconds = 0.5, ease::Fn e = ease::cubicInOut);
+  void popIn(double seconds = 0.5, ease::Fn e = ease::cubicInOut, std::function<void()> then = {});
   void popOut(double seconds = 0.5, ease::Fn e = ease::cubicInOut, std::function<void()> then = {});
   void fadeIn(double seconds = 0.5, ease::Fn e = ease::cubicInOut);
 
