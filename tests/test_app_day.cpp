@@ -313,6 +313,12 @@ TEST(AppCounters, GuestsInsideTheResort) {
   EXPECT_EQ(a.couples, 0u);
   a.realTimeResort("visitor");
   EXPECT_EQ(a.total_visitorInside, 2u);
+  // Guests coming in again join the end of the list, in the guests' order.
+  outside.inside = couple.inside = true;
+  EXPECT_EQ(a.countVisitorInsideResort(), 4u);
+  std::vector<double> ids;
+  for (const Value& g : a.game["visitors_insideResort"].items()) ids.push_back(g.as<LiveGuest>()->guestId());
+  EXPECT_EQ(ids, (std::vector<double>{1, 2, 4}));
 }
 
 struct FakeNav1 : Navigator1Api {

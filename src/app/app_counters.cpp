@@ -1,5 +1,7 @@
 // The money entry, the resort counters and the guests' share of popularity.
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "app/app_tables.h"
 #include "app/application.h"
@@ -163,22 +165,31 @@ uint32_t Application::countVisitorInsideResort(bool couplesOnly) {
   for (Value* l : {&regular, &special})
     for (int i = static_cast<int>(l->size()) - 1; i >= 0; --i)
       if (!(*l)[i].as<LiveGuest>()) l->removeAt(i);
-  auto find = [](const Value& l, double id) {
-    for (size_t i = 0; i < l.size(); ++i)
-      if (auto* g = l[i].as<LiveGuest>(); g && g->guestId() == id) return static_cast<int>(i);
-    return -1;
-  };
+  // Each list's guests by id, so the pass below is linear in the guests.
+  std::unordered_set<double> in[2];
+  for (int k = 0; k < 2; ++k)
+    for (const Value& g : (k ? special : regular).items()) in[k].insert(g.as<LiveGuest>()->guestId());
+  std::unordered_set<double> leaving[2];
   for (const Value& rec : game["visitors"].items()) {
     auto* guest = rec["ob"].as<LiveGuest>();
     if (!guest) continue;
-    Value& list = guest->guestSpecial() ? special : regular;
-    int at = find(list, guest->guestId());
+    const int k = guest->guestSpecial() ? 1 : 0;
+    const double id = guest->guestId();
     if (guest->guestInsideResort()) {
-      if (at < 0) list.push(rec["ob"]);
+      if (in[k].insert(id).second) (k ? special : regular).push(rec["ob"]);
       if (!guest->guestSpecial() && !guest->guestSingle()) ++couples;
-    } else if (at >= 0) {
-      list.removeAt(at);
+    } else if (in[k].erase(id)) {
+      leaving[k].insert(id);
     }
+  }
+  // The first entry of each guest that left goes.
+  for (int k = 0; k < 2; ++k) {
+    if (leaving[k].empty()) continue;
+    Value& list = k ? special : regular;
+    std::vector<int> gone;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+      if (leaving[k].erase(list[i].as<LiveGuest>()->guestId())) gone.push_back(i);
+    for (auto i = gone.rbegin(); i != gone.rend(); ++i) list.removeAt(*i);
   }
   if (couplesOnly) return couples;
   return static_cast<uint32_t>(regular.size() + special.size());
