@@ -340,8 +340,8 @@ struct StageRenderer::Impl {
   void makeCopies() {
     long pixels = 0;
     for (const Copy& c : copies) pixels += long(c.from->pixelWidth()) * c.from->pixelHeight();
-    const int threads = static_cast<int>(std::min<long>({BANDS, long(copies.size()), pixels / BAND_PIXELS}));
-    if (threads < 2) {
+    const int n = static_cast<int>(std::min({threads(), long(copies.size()), pixels / BAND_PIXELS}));
+    if (n < 2) {
       for (const Copy& c : copies) makeCopy(c);
     } else {
       std::atomic<size_t> next{0};
@@ -349,7 +349,7 @@ struct StageRenderer::Impl {
         for (size_t i; (i = next++) < copies.size();) makeCopy(copies[i]);
       };
       std::vector<std::thread> workers;
-      for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+      for (int t = 1; t < n; ++t) workers.emplace_back(work);
       work();
       for (auto& t : workers) t.join();
     }
@@ -447,7 +447,7 @@ struct StageRenderer::Impl {
   std::vector<int32_t> bandCuts(const pixman_box32_t& box, int from, int to) const {
     const int32_t h = box.y2 - box.y1;
     const long area = long(box.x2 - box.x1) * h;
-    const int bands = static_cast<int>(std::min<long>(BANDS, area / BAND_PIXELS));
+    const int bands = static_cast<int>(std::min(threads(), area / BAND_PIXELS));
     if (bands < 2) return {box.y1, box.y2};
     // crossed[r] > 0: row box.y1 + r is inside such an entry.
     std::vector<int> crossed(h + 1, 0);
@@ -474,7 +474,12 @@ struct StageRenderer::Impl {
     cuts.push_back(box.y2);
     return cuts;
   }
-  static constexpr long BANDS = 4, BAND_PIXELS = 1 << 18;
+  // At most this many threads draw at once, each at least this many pixels.
+  static long threads() {
+    static const long n = std::clamp<long>(std::thread::hardware_concurrency(), 1, 4);
+    return n;
+  }
+  static constexpr long BAND_PIXELS = 1 << 18;
 
   // The views a drawing goes through: the bitmaps' own (main thread only),
   // or views of a band's own over the same pixels.
