@@ -148,8 +148,37 @@ Bitmap& addTwin(Scene& s, const ColorTransform& ct) {
 }
 Bitmap& twin(Scene& s) { return *s.layer->child<Bitmap>("twin"); }
 
+// Scaled and rotated bitmaps across the rows a whole-target paint would be
+// cut into bands at (the quarters of the target), and one along its height.
+void addAcrossTheBands(Scene& s) {
+  const double quarter = STAGE_H / 4.0;
+  for (int k = 1; k < 4; ++k) {
+    auto d = std::make_shared<Bitmap>(stripes(30, 20, 0xC0A03070, 0xFF70A030));
+    d->x = 60 + 120 * k;
+    d->y = k * quarter - 9.5;
+    d->scaleX = 1.3;
+    d->scaleY = 0.95;
+    d->rotation = 7 * k;
+    s.stage.addChild(d);
+  }
+  auto tall = std::make_shared<Bitmap>(stripes(12, 40, 0xFF2050A0, 0xFFA05020));
+  tall->x = 600.5;
+  tall->scaleY = STAGE_H / 40.0;
+  s.stage.addChild(tall);
+}
+
 const Mutation kMutations[] = {
     {"SpriteMovedByWholeUnits", [](Scene& s) { s.b->x += 7; }},
+    {"ScaledAcrossTheBandsMoved", [](Scene& s) { s.stage.getChildAt(s.stage.numChildren() - 1)->x += 0.4; },
+     [](Scene& s) {
+       addAcrossTheBands(s);
+       s.stage.removeChildAt(s.stage.numChildren() - 1);
+     }},
+    {"ScaledAcrossTheBandsPanned",
+     [](Scene& s) {
+       for (int i = 0; i < s.stage.numChildren(); ++i) s.stage.getChildAt(i)->x -= 6;
+     },
+     addAcrossTheBands},
     {"SpriteMovedByAFraction", [](Scene& s) { s.b->y += 0.3; }},
     {"ShapeAtAFractionMoved", [](Scene& s) { s.shape->x += 1.75; }},
     {"ContainerMoved", [](Scene& s) { s.layer->x -= 13; }},

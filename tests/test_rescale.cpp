@@ -205,24 +205,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- art drawn again over several pictures ---------------------------------------
 
-TEST(Rescale, UnderAnArtBudgetTheKeptFrameCatchesUpWithAFullRepaint) {
+// A target, and shapes on a grid of cells of its size (the full stage's is
+// painted in bands on threads, the shapes then stretched across them).
+struct BudgetCase {
+  const char* name;
+  int w, h;
+  double cell, radius;
+};
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+
+class RescaleUnderABudget : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(RescaleUnderABudget, TheKeptFrameCatchesUpWithAFullRepaint) {
+  const BudgetCase& c = GetParam();
   ScaleGuard guard;
   DisplayObject::setRenderScale(1);
   Stage stage;
   for (int i = 0; i < 30; ++i) {
-    auto s = std::make_shared<Shape>([i](Painter& p) {
-      p.circle(10, 10, 4 + i % 5);
+    auto s = std::make_shared<Shape>([i, &c](Painter& p) {
+      p.circle(c.cell / 2, c.cell / 2, c.radius + i % 5);
       p.fill(0x102030 * (i % 7 + 1));
     });
-    s->x = 20 * (i % 6);
-    s->y = 20 * (i / 6);
+    s->x = c.cell * (i % 6);
+    s->y = c.cell * (i / 6);
     stage.addChild(s);
   }
-  BitmapData before(140, 120, 0, 1);
+  BitmapData before(c.w, c.h, 0, 1);
   gfx::StageRenderer renderer;
   renderer.render(stage, before);
   DisplayObject::setRenderScale(2);
-  BitmapData kept(140, 120, 0, 2), full(140, 120, 0, 2);
+  BitmapData kept(c.w, c.h, 0, 2), full(c.w, c.h, 0, 2);
   renderer.reset();
   int pictures = 0;
   bool sharp = false;
@@ -238,6 +250,11 @@ TEST(Rescale, UnderAnArtBudgetTheKeptFrameCatchesUpWithAFullRepaint) {
   EXPECT_TRUE(sharp);
   EXPECT_GT(pictures, 1) << "the old drawings stood in at first";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rescale, RescaleUnderABudget,
+                         ::testing::Values(BudgetCase{"SmallTarget", 140, 120, 20, 4},
+                                           BudgetCase{"FullStage", STAGE_W, STAGE_H, 96, 30}),
+                         [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
 
 // ---- the change of scale between frames ------------------------------------------
 
@@ -315,6 +332,32 @@ TEST_F(RescaleFlow, ANewScaleReplacesTheWorkUnderWay) {
   EXPECT_EQ(started, (std::vector<double>{3, 4}));
   EXPECT_EQ(finishedAt.size(), 1u);
   EXPECT_EQ(DisplayObject::renderScale(), 4);
+}
+
+TEST_F(RescaleFlow, ThePictureThatSwitchesPutsOffTheArtDrawnAgain) {
+  Stage stage;
+  auto shape = std::make_shared<Shape>([](Painter& p) {
+    p.roundRect(2, 3, 40, 20, 5);
+    p.fill(0x3080C0);
+  });
+  shape->x = 10;
+  stage.addChild(shape);
+  gfx::StageRenderer renderer;
+  BitmapData before(80, 40, 0, 2);
+  renderer.render(stage, before);
+  requestRenderScale(3);
+  ready = true;
+  ASSERT_TRUE(finishRescaleNow());
+  BitmapData screen(80, 40, 0, 3), full(80, 40, 0, 3);
+  std::vector<int> putOff;
+  for (int picture = 0; picture < 2; ++picture) {
+    gfx::ArtBudget budget(8);
+    renderer.render(stage, screen);
+    putOff.push_back(budget.putOff());
+  }
+  EXPECT_EQ(putOff, (std::vector<int>{1, 0})) << "stretched in the first picture only";
+  gfx::renderStage(stage, full);
+  EXPECT_TRUE(samePixels(screen, full));
 }
 
 // ---- the game ------------------------------------------------------------------

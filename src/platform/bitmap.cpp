@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -109,9 +113,73 @@ namespace {
 constexpr size_t MAPPED_BYTES = 128 * 1024;
 }  // namespace
 
+namespace {
+
+// Large buffers are unmapped on a thread of their own: giving back the
+// pages of a screen at a high scale takes the time of a frame.
+constexpr size_t UNMAPPED_LATER_BYTES = 1 << 20, UNMAPPED_STEP = 256 << 10;
+std::atomic<bool> g_unmapperGone{false};
+
+class Unmapper {
+ public:
+  Unmapper() : thread_([this] { run(); }) {}
+  ~Unmapper() {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    g_unmapperGone = true;
+  }
+  void add(void* p, size_t bytes) {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      queue_.push_back({p, bytes});
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> l(mutex_);
+    for (;;) {
+      wake_.wait(l, [&] { return stop_ || !queue_.empty(); });
+      std::vector<std::pair<void*, size_t>> now;
+      now.swap(queue_);
+      l.unlock();
+      for (auto [p, bytes] : now) {
+        // The pages go a few at a time, so that the main thread's mappings
+        // never wait long for the mappings' lock.
+        for (size_t at = 0; at < bytes; at += UNMAPPED_STEP)
+          madvise(static_cast<char*>(p) + at, std::min(UNMAPPED_STEP, bytes - at), MADV_DONTNEED);
+        munmap(p, bytes);
+      }
+      l.lock();
+      if (stop_ && queue_.empty()) return;
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<std::pair<void*, size_t>> queue_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+void unmap(void* p, size_t bytes) {
+  if (bytes < UNMAPPED_LATER_BYTES || g_unmapperGone) {
+    munmap(p, bytes);
+    return;
+  }
+  static Unmapper later;
+  later.add(p, bytes);
+}
+
+}  // namespace
+
 void BitmapData::Free::operator()(uint32_t* p) const {
   if (mappedBytes)
-    munmap(p, mappedBytes);
+    unmap(p, mappedBytes);
   else
     std::free(p);
 }

@@ -26,7 +26,11 @@ Content ClipKind::frameContent(int frame) const {
   // The frame at another scale or quality stands in while the picture's art
   // budget is spent.
   if (!cache_.count({f, gfx::artCacheKey()}) && gfx::artMayWait())
-    if (const Cached* c = atAnyScale(f)) return contentOf(c->art);
+    if (const Cached* c = atAnyScale(f)) {
+      Content stretched = contentOf(c->art);
+      stretched.standIn = true;
+      return stretched;
+    }
   return contentOf(recorded(f).art);
 }
 

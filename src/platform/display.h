@@ -42,6 +42,9 @@ struct Content {
   const BitmapData* bitmap = nullptr;
   Point origin;
   bool smoothing = true;
+  // An old drawing shown stretched until it is drawn again at the render
+  // scale.
+  bool standIn = false;
 };
 
 class DisplayObject : public Linkable, public std::enable_shared_from_this<DisplayObject> {

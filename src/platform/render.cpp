@@ -30,12 +30,13 @@ cairo_matrix_t toCairo(const Matrix& m) {
   return cm;
 }
 
-void paintBitmap(cairo_t* cr, const BitmapData& b, const cairo_matrix_t& dm, bool smoothing, double alpha) {
+void paintBitmap(cairo_t* cr, const BitmapData& b, cairo_surface_t* src, const cairo_matrix_t& dm, bool smoothing,
+                 double alpha) {
   cairo_save(cr);
   cairo_set_matrix(cr, &dm);
   cairo_rectangle(cr, 0, 0, b.pixelWidth(), b.pixelHeight());
   cairo_clip(cr);
-  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(b.surface()), 0, 0);
+  cairo_set_source_surface(cr, src ? src : static_cast<cairo_surface_t*>(b.surface()), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), bitmapFilter(smoothing));
   if (alpha >= 1)
     cairo_paint(cr);
@@ -104,11 +105,11 @@ bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double sc
 }
 
 void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect& vis, bool smooth, double alpha,
-                  const ColorTransform& ct) {
+                  const ColorTransform& ct, cairo_surface_t* src) {
   cairo_matrix_t cdm = toCairo(dm);
   alpha = std::min(alpha, 1.0);
   if (ct.identity()) {
-    paintBitmap(cr, b, cdm, smooth, alpha);
+    paintBitmap(cr, b, src, cdm, smooth, alpha);
     return;
   }
   // A colour transform works on this object's pixels: draw them into a
@@ -119,7 +120,7 @@ void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
   cairo_clip(cr);
   cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
-  paintBitmap(cr, b, cdm, smooth, 1);
+  paintBitmap(cr, b, src, cdm, smooth, 1);
   cairo_pattern_t* group = cairo_pop_group(cr);
   cairo_surface_t* gs = nullptr;
   if (cairo_pattern_get_surface(group, &gs) == CAIRO_STATUS_SUCCESS &&
@@ -261,7 +262,7 @@ double artCacheKey() { return DisplayObject::renderScale() + 1000.0 * static_cas
 namespace {
 
 // The art budget in force: its time left, in nanoseconds (main thread only).
-bool g_budgeted = false;
+bool g_budgeted = false, g_spendNext = false;
 int64_t g_budgetLeft = 0;
 int g_putOff = 0;
 
@@ -274,9 +275,12 @@ int64_t nowNs() {
 
 ArtBudget::ArtBudget(double ms) {
   g_budgeted = true;
-  g_budgetLeft = static_cast<int64_t>(ms * 1e6);
+  g_budgetLeft = g_spendNext ? -1 : static_cast<int64_t>(ms * 1e6);
+  g_spendNext = false;
   g_putOff = 0;
 }
+
+void ArtBudget::spendNext() { g_spendNext = true; }
 
 ArtBudget::~ArtBudget() { g_budgeted = false; }
 

@@ -55,9 +55,10 @@ bool contentMatrix(const BitmapData& b, Point origin, const Matrix& m, double sc
 // pixels at the scale.
 Rect clipPixels(const Rect& local, const Matrix& m, double scale);
 // Paints a content bitmap through dm (with its alpha and colour transform);
-// vis is its visible box in target pixels.
+// vis is its visible box in target pixels. src, when given, is a surface
+// of the caller's own over b's pixels (b's own is for the main thread).
 void paintContent(cairo_t* cr, const BitmapData& b, const Matrix& dm, const Rect& vis, bool smooth, double alpha,
-                  const ColorTransform& ct);
+                  const ColorTransform& ct, cairo_surface_t* src = nullptr);
 
 // Draws obj and its children into cr, whose user space must be the target's
 // pixels (identity matrix); scale is the target's pixels per unit. With

@@ -21,9 +21,11 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,7 @@ struct Item {
   pixman_box32_t box;  // target pixels it may touch
   bool clipped;        // an ancestor's clip rectangle keeps it to `clip`
   pixman_box32_t clip;
+  bool standIn;  // shown only until drawn again at the target's scale
 };
 
 bool sameMatrix(const Matrix& a, const Matrix& b) {
@@ -248,7 +251,7 @@ struct StageRenderer::Impl {
     Rect vis = dm.apply(Rect{0, 0, double(b.pixelWidth()), double(b.pixelHeight())}).intersected(boundsRect);
     if (vis.empty()) return;
     Item it{&obj, &b, &b, b.id(), b.version(), dm, std::min(alpha, 1.0), ct, c.smoothing, false, false, 0,
-            intersect(roundOut(vis), clip ? *clip : bounds), clip != nullptr, clip ? *clip : bounds};
+            intersect(roundOut(vis), clip ? *clip : bounds), clip != nullptr, clip ? *clip : bounds, c.standIn};
     if (emptyBox(it.box)) return;
     it.offset = dm.a == 1 && dm.d == 1 && dm.b == 0 && dm.c == 0;
     it.plain = it.offset && ct.identity();
@@ -300,18 +303,59 @@ struct StageRenderer::Impl {
                        k.copy->pixelHeight() != b.pixelHeight() || k.copy->scale() != b.scale();
     if (fresh) k.copy = std::make_unique<BitmapData>(b.width(), b.height(), 0, b.scale());
     // Nothing is drawn while a frame is collected: a copy made or kept in
-    // it from the same pixels holds what this one would.
+    // it from the same pixels holds what this one would (shared once made).
     for (auto& [o, other] : kept)
       if (&other != &k && other.used && other.from == k.from && other.copy && other.ct == ct &&
-          k.copy->sharePixels(*other.copy))
+          other.copy->pixelWidth() == b.pixelWidth() && other.copy->pixelHeight() == b.pixelHeight() &&
+          other.copy->scale() == b.scale()) {
+        twins.push_back({k.copy.get(), other.copy.get()});
         return *k.copy;
+      }
     // A new copy shares the pixels, copied at its first write (the
     // transparent runs left unwritten).
-    if (!fresh || !k.copy->sharePixels(b))
-      std::memcpy(k.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
-    applyColorTransform(k.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), ct);
-    k.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
+    const bool shared = fresh && k.copy->sharePixels(b);
+    copies.push_back({k.copy.get(), &b, ct, shared});
     return *k.copy;
+  }
+
+  // The copies made in a frame: their pixels are drawn once the frame is
+  // collected, on threads of their own when there are many; then the twins
+  // take the pixels of the copy they share.
+  struct Copy {
+    BitmapData* copy;
+    const BitmapData* from;
+    ColorTransform ct;
+    bool shared;  // shows from's pixels until written
+  };
+  std::vector<Copy> copies;
+  std::vector<std::pair<BitmapData*, const BitmapData*>> twins;
+
+  static void makeCopy(const Copy& c) {
+    const BitmapData& b = *c.from;
+    if (!c.shared) std::memcpy(c.copy->pixels(), b.pixels(), size_t(b.pixelWidth()) * b.pixelHeight() * 4);
+    applyColorTransform(c.copy->pixels(), b.pixelWidth(), b.pixelHeight(), b.stride(), c.ct);
+    c.copy->markDirty({0, 0, double(b.pixelWidth()), double(b.pixelHeight())});
+  }
+
+  void makeCopies() {
+    long pixels = 0;
+    for (const Copy& c : copies) pixels += long(c.from->pixelWidth()) * c.from->pixelHeight();
+    const int n = static_cast<int>(std::min({threads(), long(copies.size()), pixels / BAND_PIXELS}));
+    if (n < 2) {
+      for (const Copy& c : copies) makeCopy(c);
+    } else {
+      std::atomic<size_t> next{0};
+      auto work = [&] {
+        for (size_t i; (i = next++) < copies.size();) makeCopy(copies[i]);
+      };
+      std::vector<std::thread> workers;
+      for (int t = 1; t < n; ++t) workers.emplace_back(work);
+      work();
+      for (auto& t : workers) t.join();
+    }
+    for (auto& [copy, from] : twins) copy->sharePixels(*from);
+    copies.clear();
+    twins.clear();
   }
 
   void dropUnusedCopies() {
@@ -373,13 +417,111 @@ struct StageRenderer::Impl {
   }
 
   // Draws the box of dst: from the base's copy (or the background), then
-  // the entries [from, to), clipped to the box.
+  // the entries [from, to), clipped to the box. A large box is drawn in
+  // bands at once, each on a thread of its own.
   void paintBox(BitmapData& dst, const pixman_box32_t& box, const BitmapData* under, int from, int to) {
-    auto* img = static_cast<pixman_image_t*>(dst.pixmanImage());
-    auto* surface = static_cast<cairo_surface_t*>(dst.surface());
+    const std::vector<int32_t> cuts = bandCuts(box, from, to);
+    if (cuts.size() <= 2) {
+      Views own;
+      paintPart(own, dst, box, under, from, to);
+      return;
+    }
+    // What the bands read is made ready here: the target's pixels its own,
+    // the entries' ink known.
+    (void)dst.pixels();
+    for (int i = from; i < to; ++i)
+      if (items[i].plain && overlap(items[i].box, box)) (void)items[i].drawn->ink();
+    auto band = [&](size_t k) {
+      Views views(true);
+      paintPart(views, dst, {box.x1, cuts[k], box.x2, cuts[k + 1]}, under, from, to);
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k + 1 < cuts.size(); ++k) workers.emplace_back(band, k);
+    band(0);
+    for (auto& t : workers) t.join();
+  }
+
+  // The rows a box is cut into bands at (its top and bottom included): none
+  // inside an entry drawn through cairo, which is drawn whole as a full
+  // repaint draws it (a stand-in is drawn whole once it is drawn again).
+  std::vector<int32_t> bandCuts(const pixman_box32_t& box, int from, int to) const {
+    const int32_t h = box.y2 - box.y1;
+    const long area = long(box.x2 - box.x1) * h;
+    const int bands = static_cast<int>(std::min(threads(), area / BAND_PIXELS));
+    if (bands < 2) return {box.y1, box.y2};
+    // crossed[r] > 0: row box.y1 + r is inside such an entry.
+    std::vector<int> crossed(h + 1, 0);
+    for (int i = from; i < to; ++i) {
+      const Item& it = items[i];
+      if (it.plain || it.standIn || !overlap(it.box, box)) continue;
+      const int32_t y1 = std::max(it.box.y1, box.y1), y2 = std::min(it.box.y2, box.y2);
+      if (y2 - y1 < 2) continue;
+      ++crossed[y1 - box.y1 + 1];
+      --crossed[y2 - box.y1];
+    }
+    for (int32_t r = 1; r <= h; ++r) crossed[r] += crossed[r - 1];
+    std::vector<int32_t> cuts{box.y1};
+    for (int k = 1; k < bands; ++k) {
+      const int32_t want = h * k / bands, reach = h / (2 * bands);
+      for (int32_t d = 0; d <= reach; ++d) {
+        const int32_t r = crossed[want - d] == 0 ? want - d : crossed[want + d] == 0 ? want + d : -1;
+        if (r > cuts.back() - box.y1 && r < h) {
+          cuts.push_back(box.y1 + r);
+          break;
+        }
+      }
+    }
+    cuts.push_back(box.y2);
+    return cuts;
+  }
+  // At most this many threads draw at once, each at least this many pixels.
+  static long threads() {
+    static const long n = std::clamp<long>(std::thread::hardware_concurrency(), 1, 4);
+    return n;
+  }
+  static constexpr long BAND_PIXELS = 1 << 18;
+
+  // The views a drawing goes through: the bitmaps' own (main thread only),
+  // or views of a band's own over the same pixels.
+  class Views {
+   public:
+    explicit Views(bool own = false) : own_(own) {}
+    ~Views() {
+      for (auto& [b, v] : images_) pixman_image_unref(v);
+      for (auto& [b, v] : surfaces_) cairo_surface_destroy(v);
+    }
+    Views(const Views&) = delete;
+    Views& operator=(const Views&) = delete;
+    pixman_image_t* image(const BitmapData& b) {
+      if (!own_) return static_cast<pixman_image_t*>(b.pixmanImage());
+      pixman_image_t*& v = images_[&b];
+      if (!v) v = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.pixelWidth(), b.pixelHeight(), bits(b), b.stride());
+      return v;
+    }
+    // Null: the bitmap's own.
+    cairo_surface_t* surface(const BitmapData& b) {
+      if (!own_) return nullptr;
+      cairo_surface_t*& v = surfaces_[&b];
+      if (!v)
+        v = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bits(b)), CAIRO_FORMAT_ARGB32,
+                                                b.pixelWidth(), b.pixelHeight(), b.stride());
+      return v;
+    }
+
+   private:
+    static uint32_t* bits(const BitmapData& b) { return const_cast<uint32_t*>(b.pixels()); }
+    bool own_;
+    std::unordered_map<const BitmapData*, pixman_image_t*> images_;
+    std::unordered_map<const BitmapData*, cairo_surface_t*> surfaces_;
+  };
+
+  void paintPart(Views& views, BitmapData& dst, const pixman_box32_t& box, const BitmapData* under, int from, int to) {
+    pixman_image_t* img = views.image(dst);
+    cairo_surface_t* surface = views.surface(dst);
+    if (!surface) surface = static_cast<cairo_surface_t*>(dst.surface());
     if (under) {
-      pixman_image_composite32(PIXMAN_OP_SRC, static_cast<pixman_image_t*>(under->pixmanImage()), nullptr, img, box.x1,
-                               box.y1, 0, 0, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+      pixman_image_composite32(PIXMAN_OP_SRC, views.image(*under), nullptr, img, box.x1, box.y1, 0, 0, box.x1, box.y1,
+                               box.x2 - box.x1, box.y2 - box.y1);
     } else {
       const uint32_t bg = STAGE_BACKGROUND;
       auto ch = [&](int shift) { return static_cast<uint16_t>(((bg >> shift) & 0xFF) * 257); };
@@ -404,7 +546,7 @@ struct StageRenderer::Impl {
         const int32_t tx = static_cast<int32_t>(it.dm.tx), ty = static_cast<int32_t>(it.dm.ty);
         const auto& ink = b.ink();
         const int band = BitmapData::INK_BAND;
-        auto* src = static_cast<pixman_image_t*>(b.pixmanImage());
+        pixman_image_t* src = views.image(b);
         for (int k = (in.y1 - ty) / band; k <= (in.y2 - 1 - ty) / band; ++k) {
           const BitmapData::InkSpan& span = ink[k];
           const pixman_box32_t part =
@@ -430,11 +572,11 @@ struct StageRenderer::Impl {
         cairo_save(cr);
         cairo_rectangle(cr, c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1);
         cairo_clip(cr);
-        paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct);
+        paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct, views.surface(b));
         cairo_restore(cr);
         continue;
       }
-      if (!vis.empty()) paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct);
+      if (!vis.empty()) paintContent(cr, b, it.dm, vis, it.smooth, it.alpha, it.ct, views.surface(b));
     }
     if (cr) {
       cairo_destroy(cr);
@@ -579,6 +721,7 @@ void StageRenderer::render(const Stage& stage, BitmapData& target) {
   r.stats = {};
   r.items.clear();
   if (stage.visible && stage.alpha > 0) r.collect(stage, stage.localMatrix(), stage.alpha, stage.colorTransform, nullptr);
+  r.makeCopies();
   r.dirty.clear();
   r.differ.diff(r.items.data(), int(r.items.size()), r.last.data(), int(r.last.size()), 0, 0, r.dirty);
   r.countCalm(0, int(r.items.size()));

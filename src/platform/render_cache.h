@@ -36,6 +36,9 @@ class ArtBudget {
   ~ArtBudget();
   // How many drawings this budget has put off so far.
   int putOff() const;
+  // The next budget is spent from the start: for the picture right after a
+  // change of scale, which has all of the screen to paint.
+  static void spendNext();
   ArtBudget(const ArtBudget&) = delete;
   ArtBudget& operator=(const ArtBudget&) = delete;
 };

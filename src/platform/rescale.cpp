@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/render_cache.h"
 
 namespace pq {
 
@@ -45,6 +46,9 @@ void apply() {
   drop();
   DisplayObject::setRenderScale(scale);
   kept->apply();
+  // The first picture paints the whole screen: its pictures drawn again
+  // wait for the next ones.
+  gfx::ArtBudget::spendNext();
 }
 
 }  // namespace

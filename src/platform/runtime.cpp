@@ -434,9 +434,11 @@ int runWindowed(Session& s, const Setup& setup) {
   // Only a player at a window gets pages opened in the browser.
   setUrlOpener(openWithDesktop);
   // The screen at the render scale; made again when the scale changes.
+  // Left unwritten: the renderer paints a new screen whole before it is
+  // shown, its pages taken as the bands are drawn.
   std::unique_ptr<BitmapData> screenAt;
   auto makeScreen = [&] {
-    screenAt = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0xFF000000, DisplayObject::renderScale());
+    screenAt = std::make_unique<BitmapData>(STAGE_W, STAGE_H, 0, DisplayObject::renderScale());
     if (win.makeTexture(screenAt->pixelWidth(), screenAt->pixelHeight(), error)) return true;
     std::cerr << PROGRAM << ": cannot make the screen texture: " << error << "\n";
     return false;

@@ -10,7 +10,7 @@ Content Shape::content() const {
   const double scale = DisplayObject::renderScale();
   if (!cache_ || cachedScale_ != gfx::artCacheKey()) {
     // The old picture may stand in while the frame's art budget is spent.
-    if (cache_ && gfx::artMayWait()) return {cache_.get(), origin_, true};
+    if (cache_ && gfx::artMayWait()) return {cache_.get(), origin_, true, true};
     gfx::ArtTimer timer;
     gfx::Art art = gfx::recordArt(draw_, scale);
     cache_ = art.bitmap;

@@ -585,7 +585,7 @@ Content TextField::content() const {
   const bool rekeyed = artKey != cachedScale_;
   if (!dirty_ && !rekeyed && (cache_ || (text_.empty() && !caretOn))) return {cache_.get(), cacheOrigin_, true};
   // Only the scale or quality changed: the old picture may stand in a while.
-  if (!dirty_ && rekeyed && cache_ && gfx::artMayWait()) return {cache_.get(), cacheOrigin_, true};
+  if (!dirty_ && rekeyed && cache_ && gfx::artMayWait()) return {cache_.get(), cacheOrigin_, true, true};
   gfx::ArtTimer timer;
   dirty_ = false;
   cachedScale_ = artKey;
