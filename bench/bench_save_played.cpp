@@ -9,7 +9,9 @@
 #include <string>
 
 #include "json_library_reader.h"
+#include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/render_cache.h"
 #include "soak_world.h"
 
 namespace {
@@ -86,6 +88,38 @@ void BM_LoadPlayedResortIntoTheMap(benchmark::State& state) {
   describe(state);
 }
 BENCHMARK(BM_LoadPlayedResortIntoTheMap)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same load and then the first frame of the game screen drawn, as the
+// player sees it: what the load leaves to be drawn is counted here. With
+// wait:0 the canvases' steps run as they are given.
+void BM_LoadPlayedResortAndDrawIt(benchmark::State& state) {
+  PlayedResort& p = played();
+  const double scale = pq::DisplayObject::renderScale();
+  pq::DisplayObject::setRenderScale(static_cast<double>(state.range(0)));
+  pq::BitmapData::setStepsWait(state.range(1) != 0);
+  const std::string folder = p.folder.path();
+  pq::BitmapData screen(pq::STAGE_W, pq::STAGE_H, 0, static_cast<double>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<pq::guesttest::GuestWorld>(folder);
+    w->app().waitForCaches();
+    pq::gfx::StageRenderer renderer;
+    state.ResumeTiming();
+    w->game.load();
+    renderer.render(w->stage, screen);
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+  pq::BitmapData::setStepsWait(true);
+  pq::DisplayObject::setRenderScale(scale);
+  describe(state);
+}
+BENCHMARK(BM_LoadPlayedResortAndDrawIt)
+    ->ArgsProduct({{1, 2}, {1, 0}})
+    ->ArgNames({"scale", "wait"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 // The saved text alone, by our reader and by the JSON library's event reader.
 void read(benchmark::State& state, pq::Value (*reader)(std::string_view)) {

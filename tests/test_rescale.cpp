@@ -1,8 +1,10 @@
 // A change of render scale: bitmaps that keep their drawing steps draw
-// again sharp at the new scale, the change waits for the game's art without
-// holding up the frames, and the game's own canvases all replay.
+// again sharp at the new scale (their steps waiting until the pixels are
+// needed), the change waits for the game's art without holding up the
+// frames, and the game's own canvases all replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -146,6 +148,96 @@ TEST(Rescale, ACanvasClearedOverAndOverKeepsOnlyItsLastSteps) {
   }
   EXPECT_EQ(canvas->keptSteps(), 2u);
 }
+
+// Steps that wait for their pixels: however the canvas is first looked at,
+// what is seen is what the steps drawn at once give.
+struct LookCase {
+  const char* name;
+  // What the look sees of the canvas (stamped from the frames).
+  std::function<std::vector<uint32_t>(const BitmapPtr&, Frames&)> look;
+};
+
+std::ostream& operator<<(std::ostream& os, const LookCase& c) { return os << c.name; }
+
+std::vector<uint32_t> pixelsOf(const BitmapData& b) {
+  return {b.pixels(), b.pixels() + size_t(b.pixelWidth()) * b.pixelHeight()};
+}
+
+class WaitingSteps : public ::testing::TestWithParam<LookCase> {
+ protected:
+  void TearDown() override { BitmapData::setStepsWait(true); }
+  // The canvas's steps: overlapping frames, one erased through another.
+  static std::vector<uint32_t> seen(bool wait, const LookCase& c) {
+    BitmapData::setStepsWait(wait);
+    Frames frames(1);
+    auto canvas = BitmapUtility::Blank(120, 60);
+    stampFrame(*canvas, frames.cache, 2, {30, 10});
+    stampFrame(*canvas, frames.cache, 1, {10, 4});
+    eraseWithFrame(*canvas, frames.cache, 1, {40, 20});
+    stampFrame(*canvas, frames.cache, 2, {55, 20});
+    return c.look(canvas, frames);
+  }
+};
+
+TEST_P(WaitingSteps, TheFirstLookSeesWhatTheStepsDrawnAtOnceGive) {
+  ScaleGuard guard;
+  DisplayObject::setRenderScale(1);
+  const std::vector<uint32_t> atOnce = seen(false, GetParam());
+  ASSERT_TRUE(std::any_of(atOnce.begin(), atOnce.end(), [](uint32_t p) { return p != 0; }));
+  EXPECT_EQ(seen(true, GetParam()), atOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rescale, WaitingSteps,
+    ::testing::Values(
+        LookCase{"ItsPixels", [](const BitmapPtr& b, Frames&) { return pixelsOf(*b); }},
+        LookCase{"PixelsOneByOne",
+                 [](const BitmapPtr& b, Frames&) {
+                   std::vector<uint32_t> v;
+                   for (int y = 0; y < b->height(); y += 3)
+                     for (int x = 0; x < b->width(); x += 3) v.push_back(b->getPixel32(x, y));
+                   return v;
+                 }},
+        LookCase{"ItsInk",
+                 [](const BitmapPtr& b, Frames&) {
+                   std::vector<uint32_t> v;
+                   for (const auto& s : b->ink()) v.insert(v.end(), {uint32_t(s.x1), uint32_t(s.x2)});
+                   return v;
+                 }},
+        LookCase{"CopiedOntoAnother",
+                 [](const BitmapPtr& b, Frames&) {
+                   BitmapData to(120, 60, 0xFF204060, 1);
+                   to.copyPixels(*b, {0, 0, 120, 60}, {0, 0});
+                   return pixelsOf(to);
+                 }},
+        LookCase{"AsAMask",
+                 [](const BitmapPtr& b, Frames&) {
+                   BitmapData to(120, 60, 0xFF204060, 1);
+                   to.clearWhereMask(*b, {0, 0, 120, 60}, {0, 0});
+                   return pixelsOf(to);
+                 }},
+        LookCase{"AClone", [](const BitmapPtr& b, Frames&) { return pixelsOf(*b->clone()); }},
+        LookCase{"OnTheStage",
+                 [](const BitmapPtr& b, Frames&) {
+                   Stage stage;
+                   auto shown = std::make_shared<Bitmap>(b);
+                   shown->x = 7;
+                   stage.addChild(shown);
+                   BitmapData screen(STAGE_W, STAGE_H, 0, 1);
+                   gfx::renderStage(stage, screen);
+                   return pixelsOf(screen);
+                 }},
+        LookCase{"AfterAWriteOfItsOwn",
+                 [](const BitmapPtr& b, Frames& f) {
+                   b->copyPixels(*f.cache[0], {0, 0, 50, 26}, {60, 30});
+                   return pixelsOf(*b);
+                 }},
+        LookCase{"AfterItsFramesTookTheirPixelsAtAnotherScale",
+                 [](const BitmapPtr& b, Frames& f) {
+                   f.redrawAt(2);
+                   return pixelsOf(*b);
+                 }}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 // Drawn again on worker threads while the live canvases go on being
 // drawn on: what they took meanwhile is in their new pixels too.

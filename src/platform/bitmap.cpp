@@ -248,6 +248,8 @@ void BitmapData::unshare() {
 }
 
 bool BitmapData::sharePixels(const BitmapData& src) {
+  settle();
+  src.settle();
   if (&src == this || src.pw_ != pw_ || src.ph_ != ph_ || !sameScale(src.scale_, scale_)) return false;
   if (kept_ && !kept_->inStep) kept_->replayable = false;
   if (src.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(src.surface_));
@@ -264,6 +266,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void* BitmapData::surface() const {
+  settle();
   if (!surface_) {
     cairo_surface_t* s;
     if (pw_ == 0 || ph_ == 0)
@@ -277,12 +280,14 @@ void* BitmapData::surface() const {
 }
 
 void* BitmapData::pixmanImage() const {
+  settle();
   if (!pixman_ && pw_ > 0 && ph_ > 0)
     pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, pw_, ph_, const_cast<uint32_t*>(px_.get()), stride());
   return pixman_;
 }
 
 uint32_t BitmapData::getPixel32(double x, double y) const {
+  settle();
   int px = static_cast<int>(std::floor(x * scale_ + 1e-9)), py = static_cast<int>(std::floor(y * scale_ + 1e-9));
   if (px < 0 || py < 0 || px >= pw_ || py >= ph_) return 0;
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
@@ -299,6 +304,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
     // Kept as a step; one over the whole bitmap makes the steps before it moot.
     if (r.x <= 0 && r.y <= 0 && r.right() >= w_ && r.bottom() >= h_) {
       kept_->steps.clear();
+      kept_->ran = 0;
       ++kept_->clears;
     }
     draw([r, argb](BitmapData& b) { b.fillRect(r, argb); });
@@ -333,6 +339,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha) {
   own();
+  src.settle();
   if (srcRect.empty() || src.pw_ == 0 || src.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
   if (!sameScale(src.scale_, scale_)) {
     // Different pixel sizes: let cairo resample.
@@ -443,6 +450,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
 
 void BitmapData::clearWhereMask(const BitmapData& mask, const Rect& srcRect, Point dest) {
   own();
+  mask.settle();
   if (srcRect.empty() || mask.pw_ == 0 || mask.ph_ == 0 || pw_ == 0 || ph_ == 0) return;
   if (mask.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(mask.surface_));
   if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
@@ -547,6 +555,7 @@ void BitmapData::paint(const std::function<void(Painter&)>& fn) {
 }
 
 Rect BitmapData::takeDirty() {
+  settle();
   Rect r = dirty_;
   dirty_ = {};
   return r;
@@ -564,12 +573,14 @@ void BitmapData::markDirty(const Rect& pixelRect) {
 }
 
 Rect BitmapData::changedSince(uint64_t version) const {
+  settle();
   Rect r;
   for (int i = changes_ - 1; i >= 0 && history_[i].version > version; --i) r = r.united(history_[i].rect);
   return r;
 }
 
 const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
+  settle();
   if (inkKnown_ && inkVersion_ == version_) return ink_;
   const int bands = (ph_ + INK_BAND - 1) / INK_BAND;
   int y0 = 0, y1 = ph_;
@@ -600,6 +611,7 @@ const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
 }
 
 bool BitmapData::savePng(const std::string& path) const {
+  settle();
   if (pw_ == 0 || ph_ == 0) return false;
   auto* s = static_cast<cairo_surface_t*>(surface());
   cairo_surface_flush(s);

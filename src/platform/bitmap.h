@@ -41,7 +41,10 @@ class BitmapData {
     own();
     return px_.get();
   }
-  const uint32_t* pixels() const { return px_.get(); }
+  const uint32_t* pixels() const {
+    settle();
+    return px_.get();
+  }
   // Makes this bitmap show src's pixels (same size and scale), sharing them
   // until either is written to; false (and nothing done) when they differ
   // in size or scale.
@@ -73,7 +76,10 @@ class BitmapData {
   // Changed area since the last takeDirty() (in pixels), for uploaders.
   Rect takeDirty();
   void markDirty(const Rect& pixelRect);
-  uint64_t version() const { return version_; }
+  uint64_t version() const {
+    settle();
+    return version_;
+  }
   // The pixels changed after the given version (a rectangle covering them,
   // possibly larger), for renderers that keep what they drew.
   Rect changedSince(uint64_t version) const;
@@ -95,13 +101,23 @@ class BitmapData {
   // given to draw() and can be drawn again from them at another scale,
   // sharp (redrawAt). A fillRect of the whole bitmap forgets the steps
   // before it. Any other write makes the bitmap unable to replay: redrawAt
-  // then resamples its pixels instead. Main thread only.
+  // then resamples its pixels instead. The steps of a replayable bitmap wait
+  // until its pixels (or its version) are first looked at, then run in the
+  // order given; a canvas never shown is never drawn. Main thread only.
   using Step = std::function<void(BitmapData&)>;
   void keepSteps();
   bool keepsSteps() const { return kept_ != nullptr; }
   bool replayable() const { return kept_ && kept_->replayable; }
   size_t keptSteps() const { return kept_ ? kept_->steps.size() : 0; }
-  void draw(Step step);  // runs the step now (and keeps it)
+  void draw(Step step);  // runs the step (now or when the pixels are needed) and keeps it
+  // Runs the steps still waiting, of this bitmap or of every bitmap.
+  void settle() const {
+    if (kept_ && kept_->ran < kept_->steps.size() && !kept_->inStep) runWaiting();
+  }
+  static void settleAll();
+  // Whether steps wait for their pixels to be needed (the default) or run
+  // as they are given.
+  static void setStepsWait(bool wait);
   void redrawAt(double scale);
   // Every live bitmap that keeps its steps, drawn again at the scale (see
   // KeptRedraw for the same on worker threads).
@@ -133,12 +149,14 @@ class BitmapData {
   // copy of its own (own()).
   std::shared_ptr<uint32_t[]> px_;
   void own() {
+    settle();
     if (kept_ && !kept_->inStep) kept_->replayable = false;
     if (px_.use_count() > 1) unshare();
   }
   struct Kept {
     uint32_t fill;
     std::vector<Step> steps;
+    size_t ran = 0;  // steps [0, ran) are in the pixels
     uint64_t clears = 0;  // whole fillRects, each forgetting the steps before it
     bool replayable = true;
     bool inStep = false;
@@ -148,6 +166,8 @@ class BitmapData {
   std::unique_ptr<Kept> kept_;
   void allocate(uint32_t fillArgb);
   void runStep(const Step& step);
+  void runWaiting() const;
+  void ranAll();
   static void keepNoMore(BitmapData* b);
   static uint64_t newId();
   void unshare();

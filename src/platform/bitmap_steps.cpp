@@ -21,6 +21,18 @@ std::unordered_set<BitmapData*>& keptSet() {
   return s;
 }
 
+// The kept bitmaps with steps still to run (never destroyed: bitmaps of
+// static lifetime leave it last).
+std::unordered_set<const BitmapData*>& waitingSet() {
+  static auto* s = new std::unordered_set<const BitmapData*>;
+  return *s;
+}
+
+bool& stepsWaitFlag() {
+  static bool wait = true;
+  return wait;
+}
+
 // Old pixels let go of on a thread of their own: giving back the pages of
 // a full-map canvas takes the time of a frame or more.
 class Releaser {
@@ -60,7 +72,10 @@ void BitmapData::keepSteps() {
   keptSet().insert(this);
 }
 
-void BitmapData::keepNoMore(BitmapData* b) { keptSet().erase(b); }
+void BitmapData::keepNoMore(BitmapData* b) {
+  keptSet().erase(b);
+  waitingSet().erase(b);
+}
 
 std::vector<BitmapData*> BitmapData::keptBitmaps() {
   return std::vector<BitmapData*>(keptSet().begin(), keptSet().end());
@@ -73,9 +88,43 @@ void BitmapData::runStep(const Step& step) {
   if (outer) kept_->inStep = false;
 }
 
+void BitmapData::setStepsWait(bool wait) {
+  stepsWaitFlag() = wait;
+  if (!wait) settleAll();
+}
+
 void BitmapData::draw(Step step) {
+  const bool keep = kept_ && !kept_->inStep && kept_->replayable;
+  if (keep && stepsWaitFlag()) {
+    kept_->steps.push_back(std::move(step));
+    waitingSet().insert(this);
+    return;
+  }
   runStep(step);
-  if (kept_ && !kept_->inStep && kept_->replayable) kept_->steps.push_back(std::move(step));
+  if (keep) {
+    kept_->steps.push_back(std::move(step));
+    kept_->ran = kept_->steps.size();
+  }
+}
+
+void BitmapData::runWaiting() const {
+  auto* self = const_cast<BitmapData*>(this);
+  Kept& k = *kept_;
+  k.inStep = true;
+  while (k.ran < k.steps.size()) k.steps[k.ran++](*self);
+  k.inStep = false;
+  waitingSet().erase(this);
+}
+
+void BitmapData::ranAll() {
+  if (!kept_) return;
+  kept_->ran = kept_->steps.size();
+  waitingSet().erase(this);
+}
+
+void BitmapData::settleAll() {
+  std::vector<const BitmapData*> all(waitingSet().begin(), waitingSet().end());
+  for (const BitmapData* b : all) b->settle();
 }
 
 void BitmapData::redrawAt(double scale) {
@@ -102,6 +151,7 @@ void BitmapData::redrawAt(double scale) {
   } else if (kept_) {
     for (const Step& s : kept_->steps) runStep(s);
   }
+  ranAll();
   markDirty({0, 0, double(pw_), double(ph_)});
 }
 
@@ -116,6 +166,8 @@ void BitmapData::redrawKept(double scale) {
 
 bool BitmapData::takePixels(BitmapData& from) {
   if (&from == this || from.w_ != w_ || from.h_ != h_) return false;
+  // Steps waiting to read these pixels read them as they were.
+  settleAll();
   if (from.surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(from.surface_));
   dropViews();
   from.dropViews();
@@ -191,6 +243,7 @@ void KeptRedraw::apply() {
     b->dirty_ = {0, 0, double(b->pw_), double(b->ph_)};
     // The steps it took while the others were drawn.
     for (size_t s = j.steps; s < b->kept_->steps.size(); ++s) b->runStep(b->kept_->steps[s]);
+    b->ranAll();
     given.insert(b);
   }
   for (BitmapData* b : BitmapData::keptBitmaps())
