@@ -339,7 +339,10 @@ struct StageRenderer::Impl {
 
   void makeCopies() {
     long pixels = 0;
-    for (const Copy& c : copies) pixels += long(c.from->pixelWidth()) * c.from->pixelHeight();
+    for (const Copy& c : copies) {
+      c.from->settle();  // steps run here, never on the threads
+      pixels += long(c.from->pixelWidth()) * c.from->pixelHeight();
+    }
     const int n = static_cast<int>(std::min({threads(), long(copies.size()), pixels / BAND_PIXELS}));
     if (n < 2) {
       for (const Copy& c : copies) makeCopy(c);
@@ -427,10 +430,14 @@ struct StageRenderer::Impl {
       return;
     }
     // What the bands read is made ready here: the target's pixels its own,
-    // the entries' ink known.
+    // every waiting drawing step run, the entries' ink known.
     (void)dst.pixels();
-    for (int i = from; i < to; ++i)
-      if (items[i].plain && overlap(items[i].box, box)) (void)items[i].drawn->ink();
+    if (under) under->settle();
+    for (int i = from; i < to; ++i) {
+      if (!overlap(items[i].box, box)) continue;
+      items[i].drawn->settle();
+      if (items[i].plain) (void)items[i].drawn->ink();
+    }
     auto band = [&](size_t k) {
       Views views(true);
       paintPart(views, dst, {box.x1, cuts[k], box.x2, cuts[k + 1]}, under, from, to);
