@@ -10,14 +10,19 @@ namespace pq {
 
 namespace {
 
+// Entries ahead of the one read are asked from memory: they lie scattered.
+constexpr size_t kAhead = 8;
+
 // Further back first: bound1 descending, then bound3 and bound2 ascending;
 // equal entries keep their order. The bounds are copied side by side
 // first, so the sort reads one array instead of every entry, and a list
 // already in order is left as it is.
 void sortList(DepthList& l) {
   auto& keys = l.keys;
-  keys.resize(l.obj.size());
-  for (size_t i = 0; i < l.obj.size(); ++i) {
+  const size_t n = l.obj.size();
+  keys.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead].get());
     const DepthEntry& e = *l.obj[i];
     keys[i] = {e.bound1, e.bound3, e.bound2, i};
   }
@@ -27,7 +32,24 @@ void sortList(DepthList& l) {
     return a.bound2 < b.bound2;
   };
   if (std::is_sorted(keys.begin(), keys.end(), before)) return;
-  std::stable_sort(keys.begin(), keys.end(), before);
+  // Last frame's order with a few entries a row or so out of place: an
+  // insertion sort (stable) moves only those, and a list far out of order
+  // is left to the full sort once the moves pass a few per entry (the
+  // entries moved so far kept their order, so its result is the same).
+  size_t moves = 0;
+  const size_t budget = 8 * n + 64;
+  for (size_t i = 1; i < n && moves <= budget; ++i) {
+    if (!before(keys[i], keys[i - 1])) continue;
+    const DepthList::Key k = keys[i];
+    size_t j = i;
+    do {
+      keys[j] = keys[j - 1];
+      --j;
+      ++moves;
+    } while (j > 0 && before(k, keys[j - 1]));
+    keys[j] = k;
+  }
+  if (moves > budget) std::stable_sort(keys.begin(), keys.end(), before);
   l.sorted.resize(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) l.sorted[i] = std::move(l.obj[keys[i].at]);
   l.obj.swap(l.sorted);
@@ -49,15 +71,23 @@ DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
 void restack(DepthList& l, DisplayObject* container) {
   if (!container) return;
   std::vector<DisplayObject*>& order = l.order;
-  order.clear();
-  order.reserve(l.obj.size());
-  bool inPlace = true;
-  for (auto& e : l.obj) {
-    DisplayObject* d = e->mc->display();
-    if (!d || d->parent() != container) continue;
-    if (inPlace && container->getChildAt(static_cast<int>(order.size())) != d) inPlace = false;
-    order.push_back(d);
+  const size_t n = l.obj.size();
+  // The objects first, then those on the container, in place or not.
+  order.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead]->mc);
+    order[i] = l.obj[i]->mc->display();
   }
+  size_t kept = 0;
+  bool inPlace = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && order[i + kAhead]) __builtin_prefetch(order[i + kAhead]);
+    DisplayObject* d = order[i];
+    if (!d || d->parent() != container) continue;
+    if (inPlace && container->getChildAt(static_cast<int>(kept)) != d) inPlace = false;
+    order[kept++] = d;
+  }
+  order.resize(kept);
   if (!inPlace) container->reorderChildren(order);
 }
 
