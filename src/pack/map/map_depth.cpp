@@ -32,24 +32,23 @@ void sortList(DepthList& l) {
     return a.bound2 < b.bound2;
   };
   if (std::is_sorted(keys.begin(), keys.end(), before)) return;
-  // Last frame's order with a few entries a row or so out of place: an
-  // insertion sort (stable) moves only those, and a list far out of order
-  // is left to the full sort once the moves pass a few per entry (the
-  // entries moved so far kept their order, so its result is the same).
-  size_t moves = 0;
-  const size_t budget = 8 * n + 64;
-  for (size_t i = 1; i < n && moves <= budget; ++i) {
-    if (!before(keys[i], keys[i - 1])) continue;
-    const DepthList::Key k = keys[i];
-    size_t j = i;
-    do {
-      keys[j] = keys[j - 1];
-      --j;
-      ++moves;
-    } while (j > 0 && before(k, keys[j - 1]));
-    keys[j] = k;
+  // Last frame's order with the entries that moved out of step with their
+  // neighbours: those are taken out, sorted apart and merged back, ties
+  // going by the place in the list, which is the full stable sort's order.
+  auto byPlace = [&](const DepthList::Key& a, const DepthList::Key& b) {
+    if (before(a, b)) return true;
+    return !before(b, a) && a.at < b.at;
+  };
+  static std::vector<DepthList::Key> kept, moved;
+  kept.clear();
+  moved.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const DepthList::Key& k = keys[i];
+    const bool out = (!kept.empty() && before(k, kept.back())) || (i + 1 < n && before(keys[i + 1], k));
+    (out ? moved : kept).push_back(k);
   }
-  if (moves > budget) std::stable_sort(keys.begin(), keys.end(), before);
+  std::sort(moved.begin(), moved.end(), byPlace);
+  std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), keys.begin(), byPlace);
   l.sorted.resize(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) l.sorted[i] = std::move(l.obj[keys[i].at]);
   l.obj.swap(l.sorted);
