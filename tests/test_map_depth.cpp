@@ -1,5 +1,10 @@
 // Depth order: the keys of the main list, the lazy re-sort that happens once
 // a frame (never by drawing), removals, the front list and the building floors.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <ostream>
+
 #include "map_fixture.h"
 
 namespace pq::maptest {
@@ -112,6 +117,67 @@ TEST_F(MapDepth, FloorsStayAboveTrashAfterTheirSort) {
   EXPECT_EQ(m->tileBoothSprite->getChildAt(n - 1), floorA.get());
   EXPECT_LT(m->tileBoothSprite->getChildIndex(trash), n - 2);
 }
+
+// Whatever the keys, the re-sort leaves the list and the layer in the order
+// of a full stable sort of the list as it stood: a few entries stepping out
+// of place, a list far out of order and ties on every key.
+struct ResortCase {
+  const char* name;
+  // The keys (bound1, bound3, bound2) of the i-th of n guests.
+  std::function<std::array<double, 3>(int i, int n)> keys;
+};
+
+void PrintTo(const ResortCase& c, std::ostream* os) { *os << c.name; }
+
+class MapDepthResort : public MapDepth, public ::testing::WithParamInterface<ResortCase> {};
+
+TEST_P(MapDepthResort, LeavesTheOrderOfAFullStableSort) {
+  constexpr int kGuests = 60;
+  std::vector<FakeGuest*> guests;
+  for (int i = 0; i < kGuests; ++i) guests.push_back(guestAt({20, 15}));
+  // First in order, back to front.
+  for (int i = 0; i < kGuests; ++i) {
+    auto& e = *m->tabs.ref.at(guests[static_cast<size_t>(i)]->name);
+    e.bound1 = 1000 - 10.0 * i;
+    e.bound3 = e.bound2 = 0;
+  }
+  m->flushDepth();
+  for (int i = 0; i < kGuests; ++i) {
+    auto& e = *m->tabs.ref.at(guests[static_cast<size_t>(i)]->name);
+    auto k = GetParam().keys(i, kGuests);
+    e.bound1 = k[0];
+    e.bound3 = k[1];
+    e.bound2 = k[2];
+  }
+  std::vector<DepthEntryPtr> expected = m->tabs.obj;
+  std::stable_sort(expected.begin(), expected.end(), [](const DepthEntryPtr& a, const DepthEntryPtr& b) {
+    if (a->bound1 != b->bound1) return a->bound1 > b->bound1;
+    if (a->bound3 != b->bound3) return a->bound3 < b->bound3;
+    return a->bound2 < b->bound2;
+  });
+  m->AppliedNewTabs();
+  m->flushDepth();
+  ASSERT_EQ(m->tabs.obj, expected);
+  int at = 0;
+  for (auto& e : expected) {
+    DisplayObject* d = e->mc->display();
+    if (d && d->parent() == m->objContainer.get()) EXPECT_EQ(indexOf(d), at++) << e->mc->objectName();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MapDepthResort,
+    ::testing::Values(
+        ResortCase{"OneGuestStepsFarForward",
+                   [](int i, int) { return std::array<double, 3>{i == 5 ? 445.0 : 1000 - 10.0 * i, 0, 0}; }},
+        ResortCase{"EveryTenthStepsBackARow",
+                   [](int i, int) { return std::array<double, 3>{1000 - 10.0 * i + (i % 10 == 3 ? 25 : 0), 0, 0}; }},
+        ResortCase{"WholeListReversed", [](int i, int) { return std::array<double, 3>{100.0 + i, 0, 0}; }},
+        ResortCase{"TiesOnEveryKey",
+                   [](int i, int) {
+                     return std::array<double, 3>{i % 2 ? 300.0 : 310.0, double(i * 7 % 3), double(i * 5 % 2)};
+                   }}),
+    [](const ::testing::TestParamInfo<ResortCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pq::maptest

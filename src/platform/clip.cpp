@@ -139,10 +139,12 @@ void Clip::enterFrame(int frame) {
   frame_ = frame;
   entered_ = true;
   if (scriptDepth_ >= kMaxScriptDepth) return;
+  const auto* kindScript = kind_->scriptAt(frame);
+  if (!kindScript && scripts_.empty()) return;  // nothing runs on this frame
   // A script may take this clip off the list and drop its last owner.
   auto keep = weak_from_this().lock();
   DepthGuard guard(scriptDepth_);
-  if (const auto* fn = kind_->scriptAt(frame)) (*fn)(*this);
+  if (kindScript) (*kindScript)(*this);
   if (frame_ != frame) return;  // the kind's script went elsewhere
   auto it = scripts_.find(frame);
   if (it == scripts_.end()) return;

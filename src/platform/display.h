@@ -54,15 +54,23 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
 
-  std::string name;
-  double x = 0, y = 0;
-  double scaleX = 1, scaleY = 1;
-  double rotation = 0;  // degrees, clockwise
-  double alpha = 1;
+ private:
+  // First, beside the object's start: what the frame walk reads of every
+  // object, then the fields a moving object writes.
+  DisplayObject* parent_ = nullptr;
+  std::vector<DisplayPtr> children_;
+  int orderSlot_ = -1;  // its place in a reorderChildren under way
+
+ public:
   bool visible = true;
   bool mouseEnabled = true;   // this object can be the target of mouse events
   bool mouseChildren = true;  // its children can
   bool buttonMode = false;    // shows a hand cursor over it
+  double x = 0, y = 0;
+  double scaleX = 1, scaleY = 1;
+  double rotation = 0;  // degrees, clockwise
+  double alpha = 1;
+  std::string name;
   ColorTransform colorTransform;
   // When set, hit tests use this local rectangle instead of the drawn pixels.
   std::optional<Rect> hitArea;
@@ -177,9 +185,6 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
     std::vector<std::pair<DisplayObject*, DisplayPtr>> kept;  // (former parent, child)
   };
   static FrameWalk frameWalk_;
-  DisplayObject* parent_ = nullptr;
-  std::vector<DisplayPtr> children_;
-  int orderSlot_ = -1;  // its place in a reorderChildren under way
   struct Listener {
     int id;
     MouseEventType type;

@@ -19,12 +19,13 @@ class Balon_272 : public Clip {
   // The balloon art of the map (an empty clip when there is none).
   Balon_272();
 
-  std::string _jenis;     // the kind shown, "" for none
+  // The state a step reads first, beside the clip's.
   uint32_t _timer = 0;    // steps of show time left
   uint32_t _timer2 = 0;   // steps left of a hover or selection pop-up
   int32_t _syarat = 0;    // the row threshold
   bool _show = false;     // ran out of time once since last closed
   bool _always = false;   // stays after its time (nobody sets it)
+  std::string _jenis;     // the kind shown, "" for none
   bool _khusus = false;   // special timing
   const void* par = nullptr;  // the agent
   Application* main = nullptr;

@@ -76,44 +76,69 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   bool guestInsideResort() const override { return insideResort; }
   void guestCheckOut() override { goCheckOut(); }
 
-  // ---- Links and fixed properties ------------------------------------------
+  // ---- A walking step's state, kept together: a frame reads it for every
+  // guest (saved values among them).
   Application* main = nullptr;
   MapContainer* parent_ = nullptr;
-  Value REC;        // its record in `visitors` (null until made)
+  ClipPtr mclip;  // the body (a display child, as the balloon)
+  std::shared_ptr<Balon_272> balon;
+  Tile* mapTileREF = nullptr;
+  Tile* randomTag = nullptr;
+  Point posisi, tpoint, gtpoint, gopoint;
+  double speed = 1;
+  double angle = 0, angleX = 0, angleY = 0, speedX = 0, speedY = 0;
+  int32_t dirx = 0, diry = 0;
+  int32_t tr = 0;
+  int32_t kelilingTimer = 0;
+  uint32_t maxTimer = 0, ptimer = 0;
+  uint32_t jeda_frame = 0;
+  bool moving = false, truePos = false, adaJalan = false, punyaTujuan = false, adaDiTujuan = false;
+  bool keliling = false, enterResort = false, movingOut = false, insideResort = false;
+  bool antriAtBooth = false, antriAtBoothStand = false, doorBooth = false;
+  bool punyaNomorLobby = false, onTRLobby = false;
+  bool dummy = false, inserted = false;
+
+ private:
+  bool moveAttached_ = false;
+  int pose_ = -1;                // the body's pose shown (see gerakArah)
+  int cellX_ = -1, cellY_ = -1;  // vtile as whole numbers
+
+ public:
+  std::optional<Point> doorPoint, randomTile;
+  std::string destinationName, dest_category;
+  DepthEntryPtr Tab;
+  Value REC;  // its record in `visitors` (null until made)
+
+  // ---- Links and fixed properties ------------------------------------------
   Value SPEC_DATA;  // special guests: their entry of `specialVisitor`
   bool rec = false;
   double maxMood = 1;
   std::string gender;  // "his", "her" or "their"
-  double speed = 1, speedRange = 2;
+  double speedRange = 2;
   int32_t hygCounter = 40;
   double sampah_chance = 1;
   uint32_t jamMalam = 21;
   Point ptile;  // entry cell
   Point outer_point;
-  Tile* mapTileREF = nullptr;
   std::string nama;  // current cell, row + "_" + column
-  DepthEntryPtr Tab;
   uint32_t tickTimer = 0;
   Value temp_list = Value::record();
   bool halfBaldOldMan = false, shortHairedOldLady = false;
-  bool readyAction = false, inserted = false;
+  bool readyAction = false;
   bool old = false;
 
-  // Display children.
-  ClipPtr mclip, ground, onfocus;
-  std::shared_ptr<Balon_272> balon;
+  // Display children (the body and the balloon are above).
+  ClipPtr ground, onfocus;
 
   // ---- Identity ------------------------------------------------------------
   uint32_t jenis = 1;
   uint32_t id = 0;
   int32_t io = 0;
-  bool dummy = false;
   std::string nama_tampil;
   bool car = false;
 
   // ---- Points --------------------------------------------------------------
-  Point posisi, tpoint, gtpoint, gopoint;
-  std::optional<Point> doorPoint, randomTile, antri_point, onStand;
+  std::optional<Point> antri_point, onStand;
   Point vtile_temp;
 
   // ---- Links ---------------------------------------------------------------
@@ -121,29 +146,19 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   BoothLink myob, bookedRoomLink;  // bookedRoom (of MapGuest) follows bookedRoomLink
 
   // ---- Values (refreshed at every save) -------------------------------------
-  double angle = 0, angleX = 0, angleY = 0, speedX = 0, speedY = 0;
-  int32_t dirx = 0, diry = 0;
-  bool moving = false, truePos = false, adaJalan = false, punyaTujuan = false, adaDiTujuan = false;
-  int32_t tr = 0;
-  std::string destinationName, dest_category;
-  bool keliling = false;
-  int32_t kelilingTimer = 0;
-  uint32_t maxTimer = 0, ptimer = 0;
-  bool enterResort = false;
   uint32_t enterResortX = 0;
-  bool movingOut = false, outCounted = false, insideResort = false;
+  bool outCounted = false;
   uint32_t jedaCariTujuan = 0, jedaCariJalan = 0, jeda_cariDoorLagi = 0;
-  bool afterActivity = false, antriAtBooth = false, antriAtBoothStand = false;
+  bool afterActivity = false;
   uint32_t onStand_tr = 0, onStand_p = 0;
   int32_t cost = 0;
   bool activityInBooth = false;
-  bool goDoorBooth = false, doorBooth = false;
+  bool goDoorBooth = false;
   bool canBookedRoom = false;
   std::string room_category;
   bool checkIn = false, checkOut = false, antriAtLobbyIn = false, antriAtLobbyOut = false;
-  bool punyaNomorLobby = false;
   int32_t nomorAntrianLobby = -1;
-  bool onTRLobby = false, dilayani = false, lobby_cek = false, lobby_checkOut = false, cancelFromLobby = false;
+  bool dilayani = false, lobby_cek = false, lobby_checkOut = false, cancelFromLobby = false;
   bool siapMasukRoom = false;
   bool istirahat = false;
   uint32_t istirahatTimer = 0;
@@ -159,9 +174,7 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   uint32_t jamMaxKeliling = 0, jamEnterResort = 0, jamPulang = 0;
 
   // ---- Not saved -----------------------------------------------------------
-  uint32_t jeda_frame = 0;
   uint32_t chosen = 0;  // index of the door cell in the building's ring
-  Tile* randomTag = nullptr;
   // The wander bag: `keep` the tiles still to visit (`used` never fills).
   struct TilesBag {
     std::vector<Tile*> keep, used;
@@ -431,12 +444,9 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   // The room of the stay as a room, and the walk back to it.
   GuestRoom* stayRoom() const;
   void backToRoom();
-  bool moveAttached_ = false;
-  int pose_ = -1;  // the body's pose shown (see gerakArah)
   bool listening_ = false;
   bool departureSettled_ = false;
   uint32_t noRoomWait_ = 0;  // ticks bound for check-in with no free room of its kind
-  int cellX_ = -1, cellY_ = -1;  // vtile as whole numbers
 };
 
 // Registers the guest and the trash pile with the map's factory.

@@ -41,13 +41,14 @@ bool lobbyBackCell(int x, int y) {
 
 void Visitor::prefetchFrame() const {
   DisplayObject::prefetchFrame();
-  // The fields of a step, spread over the object.
-  for (const void* p : {static_cast<const void*>(&moveAttached_), static_cast<const void*>(&main),
-                        static_cast<const void*>(&mapTileREF), static_cast<const void*>(&balon),
-                        static_cast<const void*>(&posisi), static_cast<const void*>(&gopoint),
-                        static_cast<const void*>(&speedX), static_cast<const void*>(&keliling),
-                        static_cast<const void*>(&doorBooth), static_cast<const void*>(&jeda_frame)})
-    __builtin_prefetch(p);
+  // The step's fields, from `main` to the record's type, and the base's
+  // cell and state.
+  const char* from = reinterpret_cast<const char*>(&main);
+  const char* to = reinterpret_cast<const char*>(&REC);
+  for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(to);
+  __builtin_prefetch(&vtile);
+  __builtin_prefetch(&garbage);
 }
 
 void Visitor::advanceFrame() {

@@ -10,14 +10,19 @@ namespace pq {
 
 namespace {
 
+// Entries ahead of the one read are asked from memory: they lie scattered.
+constexpr size_t kAhead = 8;
+
 // Further back first: bound1 descending, then bound3 and bound2 ascending;
 // equal entries keep their order. The bounds are copied side by side
 // first, so the sort reads one array instead of every entry, and a list
 // already in order is left as it is.
 void sortList(DepthList& l) {
   auto& keys = l.keys;
-  keys.resize(l.obj.size());
-  for (size_t i = 0; i < l.obj.size(); ++i) {
+  const size_t n = l.obj.size();
+  keys.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead].get());
     const DepthEntry& e = *l.obj[i];
     keys[i] = {e.bound1, e.bound3, e.bound2, i};
   }
@@ -27,7 +32,23 @@ void sortList(DepthList& l) {
     return a.bound2 < b.bound2;
   };
   if (std::is_sorted(keys.begin(), keys.end(), before)) return;
-  std::stable_sort(keys.begin(), keys.end(), before);
+  // Last frame's order with the entries that moved out of step with their
+  // neighbours: those are taken out, sorted apart and merged back, ties
+  // going by the place in the list, which is the full stable sort's order.
+  auto byPlace = [&](const DepthList::Key& a, const DepthList::Key& b) {
+    if (before(a, b)) return true;
+    return !before(b, a) && a.at < b.at;
+  };
+  static std::vector<DepthList::Key> kept, moved;
+  kept.clear();
+  moved.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const DepthList::Key& k = keys[i];
+    const bool out = (!kept.empty() && before(k, kept.back())) || (i + 1 < n && before(keys[i + 1], k));
+    (out ? moved : kept).push_back(k);
+  }
+  std::sort(moved.begin(), moved.end(), byPlace);
+  std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), keys.begin(), byPlace);
   l.sorted.resize(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) l.sorted[i] = std::move(l.obj[keys[i].at]);
   l.obj.swap(l.sorted);
@@ -49,15 +70,23 @@ DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
 void restack(DepthList& l, DisplayObject* container) {
   if (!container) return;
   std::vector<DisplayObject*>& order = l.order;
-  order.clear();
-  order.reserve(l.obj.size());
-  bool inPlace = true;
-  for (auto& e : l.obj) {
-    DisplayObject* d = e->mc->display();
-    if (!d || d->parent() != container) continue;
-    if (inPlace && container->getChildAt(static_cast<int>(order.size())) != d) inPlace = false;
-    order.push_back(d);
+  const size_t n = l.obj.size();
+  // The objects first, then those on the container, in place or not.
+  order.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead]->mc);
+    order[i] = l.obj[i]->mc->display();
   }
+  size_t kept = 0;
+  bool inPlace = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && order[i + kAhead]) __builtin_prefetch(order[i + kAhead]);
+    DisplayObject* d = order[i];
+    if (!d || d->parent() != container) continue;
+    if (inPlace && container->getChildAt(static_cast<int>(kept)) != d) inPlace = false;
+    order[kept++] = d;
+  }
+  order.resize(kept);
   if (!inPlace) container->reorderChildren(order);
 }
 

@@ -5,7 +5,14 @@
 namespace pq {
 
 std::string cellKey(int x, int y) { return "tile_" + std::to_string(x) + "_" + std::to_string(y); }
-std::string shortKey(int x, int y) { return std::to_string(x) + "_" + std::to_string(y); }
+std::string shortKey(int x, int y) {
+  // Built in place: a cell's key fits the string's own buffer.
+  char buf[32];
+  char* p = std::to_chars(buf, buf + 12, x).ptr;
+  *p++ = '_';
+  p = std::to_chars(p, buf + sizeof buf, y).ptr;
+  return std::string(buf, p);
+}
 
 bool parseCellKey(const std::string& key, int& x, int& y, const char* prefix) {
   std::string_view s(key);
