@@ -161,7 +161,9 @@ TEST_P(MapDepthResort, LeavesTheOrderOfAFullStableSort) {
   int at = 0;
   for (auto& e : expected) {
     DisplayObject* d = e->mc->display();
-    if (d && d->parent() == m->objContainer.get()) EXPECT_EQ(indexOf(d), at++) << e->mc->objectName();
+    if (d && d->parent() == m->objContainer.get()) {
+      EXPECT_EQ(indexOf(d), at++) << e->mc->objectName();
+    }
   }
 }
 
