@@ -277,3 +277,100 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "first third ~second | "}),
     [](const ::testing::TestParamInfo<WalkCase>& i) { return std::string(i.param.name); });
+
+// A stopped clip in the frame walk: passed over while it does nothing, but
+// never when a step of it, or of its children, would do something. The clip
+// "a" is set up before it is placed on the stage, then acted on before each
+// step; every frame's script logs "name:frame".
+struct StoppedCase {
+  const char* name;
+  std::function<void(Clip& a, const ClipKind& kind)> setup;
+  std::function<void(Clip& a, const ClipKind& kind, int step)> act;
+  int steps;
+  const char* log;  // steps split by "| "
+  bool loops = true;     // whether the logged kind loops
+  bool ownStep = false;  // "a" is of a kind with its own step, which logs "tick"
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* os) { *os << c.name; }
+
+class StoppedInTheWalk : public ::testing::TestWithParam<StoppedCase> {};
+
+namespace {
+
+struct Ticking : Clip {
+  using Clip::Clip;
+  std::string* log = nullptr;
+  void advanceFrame() override {
+    Clip::advanceFrame();
+    *log += "tick ";
+  }
+};
+
+void noAct(Clip&, const ClipKind&, int) {}
+
+}  // namespace
+
+TEST_P(StoppedInTheWalk, StepsAsTheTimelineSays) {
+  const StoppedCase& sc = GetParam();
+  std::string log;
+  ClipKind kind("Logged", 3);
+  kind.loops(sc.loops);
+  for (int f = 1; f <= 3; ++f) kind.script(f, [&](Clip& c) { log += c.name + ":" + std::to_string(c.currentFrame()) + " "; });
+  Stage stage;
+  auto holder = makeSprite("holder");
+  stage.addChild(holder);
+  ClipPtr a;
+  if (sc.ownStep) {
+    auto t = std::make_shared<Ticking>(kind);
+    t->log = &log;
+    a = t;
+  } else {
+    a = makeClip(kind);
+  }
+  a->name = "a";
+  sc.setup(*a, kind);
+  holder->addChild(a);
+  for (int i = 0; i < sc.steps; ++i) {
+    sc.act(*a, kind, i);
+    stage.step();
+    log += "| ";
+  }
+  EXPECT_EQ(log, sc.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StoppedInTheWalk,
+    ::testing::Values(
+        StoppedCase{"StoppedBeforeItsFirstStepStillShowsFrameOneOnce", [](Clip& a, const ClipKind&) { a.stop(); },
+                    noAct, 3, "a:1 | | | "},
+        StoppedCase{"PlayedAgainItAdvancesOnTheNextStep", [](Clip&, const ClipKind&) {},
+                    [](Clip& a, const ClipKind&, int i) {
+                      if (i == 2) a.stop();
+                      if (i == 4) a.play();
+                    },
+                    6, "a:1 | a:2 | | | a:3 | a:1 | "},
+        StoppedCase{"GoneToAFrameAndPlayingItKeepsOn", [](Clip& a, const ClipKind&) { a.gotoAndStop(2); },
+                    [](Clip& a, const ClipKind&, int i) {
+                      if (i == 2) a.gotoAndPlay(1);
+                    },
+                    4, "a:2 | | a:1 a:2 | a:3 | "},
+        StoppedCase{"StoppedByItsLastFrameThenPlayedFromTheStart", [](Clip&, const ClipKind&) {},
+                    [](Clip& a, const ClipKind&, int i) {
+                      if (i == 5) a.gotoAndPlay(1);
+                    },
+                    7, "a:1 | a:2 | a:3 | | | a:1 a:2 | a:3 | ", false},
+        StoppedCase{"ItsChildrenStillStep",
+                    [](Clip& a, const ClipKind& k) {
+                      a.stop();
+                      a.addChild(makeClip(k, "inner"));
+                    },
+                    noAct, 3, "a:1 inner:1 | inner:2 | inner:3 | "},
+        StoppedCase{"AChildAddedLaterStepsFromThen", [](Clip& a, const ClipKind&) { a.stop(); },
+                    [](Clip& a, const ClipKind& k, int i) {
+                      if (i == 2) a.addChild(makeClip(k, "inner"));
+                    },
+                    4, "a:1 | | inner:1 | inner:2 | "},
+        StoppedCase{"AKindWithItsOwnStepStepsWhileStopped", [](Clip& a, const ClipKind&) { a.stop(); }, noAct, 3,
+                    "a:1 tick | tick | tick | ", true, true}),
+    [](const ::testing::TestParamInfo<StoppedCase>& i) { return std::string(i.param.name); });

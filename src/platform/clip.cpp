@@ -98,6 +98,7 @@ std::string Clip::currentFrameLabel() const { return kind_->labelAt(frame_); }
 
 void Clip::gotoAndPlay(int frame) {
   playing_ = true;
+  walkSkip_ = false;
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_ && entered_) return;
   enterFrame(frame);
@@ -105,6 +106,7 @@ void Clip::gotoAndPlay(int frame) {
 
 void Clip::gotoAndStop(int frame) {
   playing_ = false;
+  syncWalkSkip();
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_ && entered_) return;
   enterFrame(frame);
@@ -120,11 +122,13 @@ void Clip::gotoAndStop(const std::string& label) {
 
 void Clip::nextFrame() {
   playing_ = false;
+  syncWalkSkip();
   if (frame_ < totalFrames()) enterFrame(frame_ + 1);
 }
 
 void Clip::prevFrame() {
   playing_ = false;
+  syncWalkSkip();
   if (frame_ > 1) enterFrame(frame_ - 1);
 }
 
@@ -158,6 +162,7 @@ void Clip::enterFrame(int frame) {
 void Clip::advanceFrame() {
   if (justPlaced_) {
     justPlaced_ = false;
+    syncWalkSkip();
     if (!entered_) enterFrame(frame_);
     return;
   }
@@ -167,6 +172,7 @@ void Clip::advanceFrame() {
     enterFrame(frame_ + 1);
   } else if (!kind_->loopsBack()) {
     playing_ = false;
+    syncWalkSkip();
   } else if (total > 1) {
     enterFrame(1);
   }

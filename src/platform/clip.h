@@ -95,8 +95,14 @@ class Clip : public DisplayObject {
   std::string currentFrameLabel() const;  // label on exactly the current frame, or ""
   bool isPlaying() const { return playing_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() {
+    playing_ = true;
+    walkSkip_ = false;
+  }
+  void stop() {
+    playing_ = false;
+    syncWalkSkip();
+  }
   // Go to a frame (1..total) or a label and keep playing or stop. The target
   // frame's script runs at once (also from inside another frame's script).
   void gotoAndPlay(int frame);
@@ -114,6 +120,12 @@ class Clip : public DisplayObject {
   // first call after creation does not advance: it runs frame 1's script,
   // as a clip placed on the stage first shows and runs its first frame.
   void advanceFrame() override;
+  // For a clip whose advanceFrame is Clip's own: the frame walk may pass it
+  // over while it is stopped.
+  void plainTimeline() {
+    plain_ = true;
+    syncWalkSkip();
+  }
   void prefetchFrame() const override {
     prefetchOwn();
     __builtin_prefetch(&frame_);
@@ -130,14 +142,17 @@ class Clip : public DisplayObject {
   bool playing_ = true;
   bool justPlaced_ = true;
   bool entered_ = false;  // some frame's scripts have run since creation
+  bool plain_ = false;
   int scriptDepth_ = 0;
   std::map<int, std::vector<ClipKind::ScriptFn>> scripts_;
+  void syncWalkSkip() { walkSkip_ = plain_ && !playing_ && !justPlaced_; }
 };
 
 using ClipPtr = std::shared_ptr<Clip>;
 inline ClipPtr makeClip(const ClipKind& kind, const std::string& name = "") {
   auto c = std::make_shared<Clip>(kind);
   c->name = name;
+  c->plainTimeline();
   return c;
 }
 

@@ -61,6 +61,11 @@ class DisplayObject : public Linkable, public std::enable_shared_from_this<Displ
   std::vector<DisplayPtr> children_;
   int orderSlot_ = -1;  // its place in a reorderChildren under way
 
+ protected:
+  // Its advanceFrame does nothing for now: the walk passes it over while it
+  // has no children (a plain clip that is stopped sets it).
+  bool walkSkip_ = false;
+
  public:
   bool visible = true;
   bool mouseEnabled = true;   // this object can be the target of mouse events

@@ -141,24 +141,15 @@ void Stage::advanceTree(DisplayObject* o) {
   const size_t base = walk_.size();
   frameWalk_.path.push_back(o);
   struct Drop {
-    std::vector<DisplayObject*>& walk;
-    FrameWalk& frame;
+    Stage& stage;
     size_t base;
     DisplayObject* o;
     ~Drop() {
-      walk.resize(base);
-      frame.path.pop_back();
-      if (frame.kept.empty()) return;
-      // Released after they leave the list: their destructors may take
-      // other children off.
-      std::vector<DisplayPtr> released;
-      std::erase_if(frame.kept, [&](auto& k) {
-        if (k.first != o) return false;
-        released.push_back(std::move(k.second));
-        return true;
-      });
+      stage.walk_.resize(base);
+      frameWalk_.path.pop_back();
+      if (!frameWalk_.kept.empty()) releaseKept(o);
     }
-  } drop{walk_, frameWalk_, base, o};
+  } drop{*this, base, o};
   for (const DisplayPtr& c : o->children()) walk_.push_back(c.get());
   const size_t end = walk_.size();
   for (size_t i = base; i < end; ++i) {
@@ -183,8 +174,19 @@ void Stage::advanceTree(DisplayObject* o) {
         __builtin_prefetch(&k->parent_);
       }
     DisplayObject* c = walk_[i];
-    if (c->parent() == o) advanceTree(c);
+    if (c->parent() == o && !(c->walkSkip_ && c->children_.empty())) advanceTree(c);
   }
+}
+
+void Stage::releaseKept(DisplayObject* o) {
+  // Released after they leave the list: their destructors may take other
+  // children off.
+  std::vector<DisplayPtr> released;
+  std::erase_if(frameWalk_.kept, [&](auto& k) {
+    if (k.first != o) return false;
+    released.push_back(std::move(k.second));
+    return true;
+  });
 }
 
 void Stage::addFrameHandler(const void* owner, std::function<void()> fn) {

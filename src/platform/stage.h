@@ -116,6 +116,8 @@ class Stage : public DisplayObject {
   void updateDrag();
   void updateOver(DisplayObject* hit);
   void advanceTree(DisplayObject* o);
+  // The children kept alive for o's walk, let go once it is done.
+  [[gnu::noinline]] static void releaseKept(DisplayObject* o);
   TextField* liveFocus();  // the focused field, or nullptr once it is gone
   DisplayObject* pointerTarget();  // hit under the pointer, hover updated
   template <class Fn>

@@ -20,6 +20,7 @@ Balon_272::Balon_272() : Clip(kindOrEmpty(mapArt().balloonClip)) {
   mouseEnabled = false;
   mouseChildren = false;
   stop();
+  plainTimeline();
   visible = false;
 }
 

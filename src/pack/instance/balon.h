@@ -14,7 +14,7 @@ namespace pq {
 
 class Application;
 
-class Balon_272 : public Clip {
+class Balon_272 final : public Clip {
  public:
   // The balloon art of the map (an empty clip when there is none).
   Balon_272();
@@ -36,8 +36,9 @@ class Balon_272 : public Clip {
   void animation(double row);
   // Hidden with no time left to count: animation would change nothing.
   bool idle() const { return !visible && _timer == 0 && _timer2 == 0 && (_show || _always); }
+  // Stopped, its frame is not read: the walk passes it over.
   void prefetchFrame() const override {
-    Clip::prefetchFrame();
+    prefetchOwn();
     __builtin_prefetch(&_timer);
   }
   void showingPop();

@@ -104,15 +104,16 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   int cellX_ = -1, cellY_ = -1;  // vtile as whole numbers
 
  public:
-  std::optional<Point> doorPoint, randomTile;
-  std::string destinationName, dest_category;
-  DepthEntryPtr Tab;
+  double maxMood = 1;
+  std::string nama;  // current cell, row + "_" + column
+  DepthEntryPtr Tab;  // written at each cell change
   Value REC;  // its record in `visitors` (null until made)
 
   // ---- Links and fixed properties ------------------------------------------
+  std::optional<Point> doorPoint, randomTile;
+  std::string destinationName, dest_category;
   Value SPEC_DATA;  // special guests: their entry of `specialVisitor`
   bool rec = false;
-  double maxMood = 1;
   std::string gender;  // "his", "her" or "their"
   double speedRange = 2;
   int32_t hygCounter = 40;
@@ -120,7 +121,6 @@ class Visitor : public Sprite, public MapGuest, public LiveGuest {
   uint32_t jamMalam = 21;
   Point ptile;  // entry cell
   Point outer_point;
-  std::string nama;  // current cell, row + "_" + column
   uint32_t tickTimer = 0;
   Value temp_list = Value::record();
   bool halfBaldOldMan = false, shortHairedOldLady = false;

@@ -67,6 +67,7 @@ struct MapModel {
 struct DepthEntry {
   MapObject* mc = nullptr;
   double bound1 = 0, bound2 = 0, bound3 = 0;
+  DisplayObject* shown = nullptr;  // mc->display(), the same for an object's life
 };
 using DepthEntryPtr = std::shared_ptr<DepthEntry>;
 
@@ -79,7 +80,7 @@ struct DepthList {
     double bound1, bound3, bound2;
     size_t at;
   };
-  std::vector<Key> keys;
+  std::vector<Key> keys, kept, moved;  // kept, moved: the entries in and out of step
   std::vector<DepthEntryPtr> sorted;
   void clear() {
     obj.clear();

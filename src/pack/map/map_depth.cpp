@@ -39,7 +39,8 @@ void sortList(DepthList& l) {
     if (before(a, b)) return true;
     return !before(b, a) && a.at < b.at;
   };
-  static std::vector<DepthList::Key> kept, moved;
+  auto& kept = l.kept;
+  auto& moved = l.moved;
   kept.clear();
   moved.clear();
   for (size_t i = 0; i < n; ++i) {
@@ -57,6 +58,7 @@ void sortList(DepthList& l) {
 DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
   auto e = std::make_shared<DepthEntry>();
   e->mc = &o;
+  e->shown = o.display();
   e->bound1 = wholeBound1 ? std::trunc(o.bound1) : o.bound1;
   e->bound2 = o.bound2;
   e->bound3 = o.ydepth;
@@ -73,10 +75,7 @@ void restack(DepthList& l, DisplayObject* container) {
   const size_t n = l.obj.size();
   // The objects first, then those on the container, in place or not.
   order.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead]->mc);
-    order[i] = l.obj[i]->mc->display();
-  }
+  for (size_t i = 0; i < n; ++i) order[i] = l.obj[i]->shown;
   size_t kept = 0;
   bool inPlace = true;
   for (size_t i = 0; i < n; ++i) {

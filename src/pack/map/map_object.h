@@ -37,10 +37,10 @@ class MapObject {
   // that is a MapObject names `using MapObject::onOver;` to pick the flag
   // over DisplayObject's mouse shorthand of that name.)
   bool onSelected = false, onOver = false;
-  Value REF;             // its catalogue record
   Point centered;        // where money texts rise from
   bool idefault = false; // a default object, not the player's
   bool canDestroy = true;
+  Value REF;             // its catalogue record (last: a step seldom reads it)
 
   // Leaves its container and registries (called by the map's destroyITabs).
   virtual void removingData() {}
