@@ -60,6 +60,15 @@ inline uint32_t over(uint32_t s, uint32_t d) {
   return out;
 }
 
+// Brings in the pages under n pixels for writing before they are read: a
+// page never touched is then taken at one fault, not mapped blank for the
+// read first and copied again at the write.
+void touchForWriting(uint32_t* p, int n) {
+  const uintptr_t end = reinterpret_cast<uintptr_t>(p + n);
+  for (uintptr_t at = reinterpret_cast<uintptr_t>(p); at < end; at = (at / 4096 + 1) * 4096)
+    __atomic_fetch_or(reinterpret_cast<uint32_t*>(at), 0u, __ATOMIC_RELAXED);
+}
+
 int toPixel(double units, double scale) { return static_cast<int>(std::lround(units * scale)); }
 
 struct PixelRect {
@@ -406,9 +415,11 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
         a = std::min(a, c);
         b = std::max(b, d);
       }
-      if (a < b)
+      if (a < b) {
+        for (int r = y; r < y1; ++r) touchForWriting(&px_[static_cast<size_t>(dy0 + r) * pw_ + dx0 + a], b - a);
         pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, sx0 + a, sy0 + y, 0, 0, dx0 + a, dy0 + y, b - a,
                                  y1 - y);
+      }
       y = y1;
     }
     pixman_image_unref(from);
@@ -579,20 +590,30 @@ Rect BitmapData::changedSince(uint64_t version) const {
   return r;
 }
 
-const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
+const std::vector<BitmapData::InkSpan>& BitmapData::ink(int y0, int y1) const {
   settle();
-  if (inkKnown_ && inkVersion_ == version_) return ink_;
   const int bands = (ph_ + INK_BAND - 1) / INK_BAND;
-  int y0 = 0, y1 = ph_;
-  if (inkKnown_) {
-    Rect r = changedSince(inkVersion_).intersected({0, 0, double(pw_), double(ph_)});
-    y0 = static_cast<int>(std::floor(r.y));
-    y1 = r.empty() ? y0 : static_cast<int>(std::ceil(r.bottom()));
-  } else {
+  if (!inkKnown_) {
     ink_.assign(bands, {});
+    inkFresh_.assign(bands, 0);
+    inkVersion_ = version_;
+    inkKnown_ = true;
+  } else if (inkVersion_ != version_) {
+    // The bands the changes since met are looked at again when asked for.
+    Rect r = changedSince(inkVersion_).intersected({0, 0, double(pw_), double(ph_)});
+    if (!r.empty()) {
+      const int c0 = static_cast<int>(std::floor(r.y)) / INK_BAND;
+      const int c1 = std::min(bands, (static_cast<int>(std::ceil(r.bottom())) + INK_BAND - 1) / INK_BAND);
+      std::fill(inkFresh_.begin() + c0, inkFresh_.begin() + std::max(c0, c1), 0);
+    }
+    inkVersion_ = version_;
   }
-  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
-  for (int b = y0 / INK_BAND; y1 > y0 && b * INK_BAND < y1; ++b) {
+  const int b0 = std::max(y0, 0) / INK_BAND, b1 = std::min(bands, (std::min(y1, ph_) + INK_BAND - 1) / INK_BAND);
+  bool flushed = false;
+  for (int b = b0; b < b1; ++b) {
+    if (inkFresh_[b]) continue;
+    if (!flushed && surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+    flushed = true;
     int x1 = pw_, x2 = 0;
     for (int y = b * INK_BAND; y < std::min(ph_, (b + 1) * INK_BAND); ++y) {
       const uint32_t* row = &px_[static_cast<size_t>(y) * pw_];
@@ -604,9 +625,8 @@ const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
       x2 = std::max(x2, static_cast<int>(last - row));
     }
     ink_[b] = x1 < x2 ? InkSpan{x1, x2} : InkSpan{};
+    inkFresh_[b] = 1;
   }
-  inkVersion_ = version_;
-  inkKnown_ = true;
   return ink_;
 }
 

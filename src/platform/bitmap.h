@@ -87,12 +87,17 @@ class BitmapData {
   uint64_t id() const { return id_; }
   // Where the pixels have ink: for each band of INK_BAND rows, the columns
   // from its first to past its last pixel that is not fully transparent
-  // (x1 >= x2: none). Kept up to date through the changes.
+  // (x1 >= x2: none). Kept up to date through the changes, band by band:
+  // ink(y0, y1) looks only at the bands meeting pixel rows [y0, y1), and
+  // only those are sure to be up to date in what it gives. Once they are,
+  // asking again for them (the pixels unchanged) writes nothing, so
+  // threads may then ask at once.
   struct InkSpan {
     int x1 = 0, x2 = 0;
   };
   static constexpr int INK_BAND = 32;
-  const std::vector<InkSpan>& ink() const;
+  const std::vector<InkSpan>& ink() const { return ink(0, ph_); }
+  const std::vector<InkSpan>& ink(int y0, int y1) const;
 
   bool savePng(const std::string& path) const;
 
@@ -186,6 +191,7 @@ class BitmapData {
   mutable void* surface_ = nullptr;
   mutable void* pixman_ = nullptr;
   mutable std::vector<InkSpan> ink_;
+  mutable std::vector<uint8_t> inkFresh_;  // by band: ink_ holds its pixels' ink
   mutable uint64_t inkVersion_ = 0;
   mutable bool inkKnown_ = false;
   void blitArt(const BitmapData& b, Point origin, bool artSmoothing, double tx, double ty, bool smoothing);

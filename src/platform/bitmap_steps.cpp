@@ -238,6 +238,7 @@ void KeptRedraw::apply() {
     b->version_ = f.version_;
     b->changes_ = 0;
     b->ink_ = std::move(f.ink_);
+    b->inkFresh_ = std::move(f.inkFresh_);
     b->inkVersion_ = f.inkVersion_;
     b->inkKnown_ = f.inkKnown_;
     b->dirty_ = {0, 0, double(b->pw_), double(b->ph_)};
