@@ -502,6 +502,55 @@ INSTANTIATE_TEST_SUITE_P(
         InkCase{"NoChange", [](BitmapData&) {}, 30, 90}),
     [](const ::testing::TestParamInfo<InkCase>& i) { return std::string(i.param.name); });
 
+// A large bitmap on huge pages holds what one on ordinary pages does,
+// whatever it is made with and drawn through.
+struct HugeCase {
+  const char* name;
+  uint32_t fill;
+  std::function<void(BitmapData&)> draw;
+};
+void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+
+class HugePages : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePages, HoldTheSamePixels) {
+  const HugeCase& c = GetParam();
+  auto pixelsOf = [&](bool huge) {
+    BitmapData b(2400, 1800, c.fill, 1);
+    b.keepSteps();
+    if (huge) b.useHugePages();
+    c.draw(b);
+    return std::vector<uint32_t>(b.pixels(), b.pixels() + size_t(b.pixelWidth()) * b.pixelHeight());
+  };
+  const auto plain = pixelsOf(false);
+  ASSERT_TRUE(std::any_of(plain.begin(), plain.end(), [](uint32_t p) { return p != 0; }));
+  EXPECT_TRUE(pixelsOf(true) == plain);
+}
+
+void stampTiles(BitmapData& b) {
+  BitmapData tile(40, 20, 0x80C08040, 1);
+  for (int k = 0; k < 40; ++k) b.copyPixels(tile, {0, 0, 40, 20}, {double(50 * k + 7), double(40 * k + 3)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, HugePages,
+    ::testing::Values(HugeCase{"TransparentThenStamped", 0, stampTiles},
+                      HugeCase{"FilledThenStamped", 0xFF336699, stampTiles},
+                      HugeCase{"StampedThenMostlyCleared",
+                               0,
+                               [](BitmapData& b) {
+                                 stampTiles(b);
+                                 b.fillRect({0, 100, 2400, 1500}, 0);
+                               }},
+                      HugeCase{"StampedThenDrawnAgainAtAnotherScale",
+                               0,
+                               [](BitmapData& b) {
+                                 stampTiles(b);
+                                 b.redrawAt(2);
+                                 stampTiles(b);
+                               }}),
+    [](const ::testing::TestParamInfo<HugeCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 namespace {

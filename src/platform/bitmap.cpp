@@ -111,7 +111,7 @@ void BitmapData::allocate(uint32_t fillArgb) {
   // second pass); others are filled.
   const size_t n = static_cast<size_t>(pw_) * ph_;
   const uint32_t fill = premultiply(fillArgb);
-  px_ = newPixels(n, fill == 0);
+  px_ = newPixels(n, fill == 0, huge_);
   if (fill != 0) std::fill_n(px_.get(), n, fill);
 }
 
@@ -120,6 +120,7 @@ namespace {
 // reuses would be cleared (and so taken) whole, and what it frees would
 // stay with the process.
 constexpr size_t MAPPED_BYTES = 128 * 1024;
+constexpr size_t HUGE_BYTES = 16 << 20, HUGE_PAGE = 2 << 20;
 }  // namespace
 
 namespace {
@@ -193,8 +194,23 @@ void BitmapData::Free::operator()(uint32_t* p) const {
     std::free(p);
 }
 
-std::shared_ptr<uint32_t[]> BitmapData::newPixels(size_t n, bool zeroed) {
+std::shared_ptr<uint32_t[]> BitmapData::newPixels(size_t n, bool zeroed, bool huge) {
   const size_t bytes = (n ? n : 1) * 4;
+  if (huge && bytes >= HUGE_BYTES) {
+    // Each first touch of a huge page takes a single fault instead of
+    // hundreds (the pixels start on one).
+    void* mem = mmap(nullptr, bytes + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mem != MAP_FAILED) {
+      char* at = static_cast<char*>(mem);
+      char* start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(at) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1));
+      if (start > at) munmap(at, start - at);
+      const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+      const size_t kept = (bytes + page - 1) / page * page;
+      if (at + bytes + HUGE_PAGE > start + kept) munmap(start + kept, at + bytes + HUGE_PAGE - (start + kept));
+      madvise(start, bytes, MADV_HUGEPAGE);
+      return std::shared_ptr<uint32_t[]>(reinterpret_cast<uint32_t*>(start), Free{bytes});
+    }
+  }
   if (bytes >= MAPPED_BYTES) {
     // Short of mappings, the allocator's memory does.
     void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -233,6 +249,18 @@ BitmapData::~BitmapData() {
 }
 
 // The cairo surface and pixman image over the pixels, made again on demand.
+void BitmapData::useHugePages() {
+  if (huge_) return;
+  huge_ = true;
+  const size_t n = static_cast<size_t>(pw_) * ph_;
+  if (version_ != 0 || px_.use_count() != 1 || n * 4 < HUGE_BYTES) return;
+  // Not drawn on yet: every pixel is still the fill.
+  const uint32_t fill = px_[0];
+  dropViews();
+  px_ = newPixels(n, fill == 0, true);
+  if (fill != 0) std::fill_n(px_.get(), n, fill);
+}
+
 void BitmapData::dropViews() {
   if (surface_) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
   if (pixman_) pixman_image_unref(static_cast<pixman_image_t*>(pixman_));
@@ -242,7 +270,7 @@ void BitmapData::dropViews() {
 
 void BitmapData::unshare() {
   const size_t n = static_cast<size_t>(pw_) * ph_;
-  auto mem = newPixels(n, true);
+  auto mem = newPixels(n, true, huge_);
   // Runs of transparent pixels are there already: the pages they fill stay
   // unwritten.
   constexpr size_t RUN = 1024;

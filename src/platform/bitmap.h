@@ -49,6 +49,10 @@ class BitmapData {
   // until either is written to; false (and nothing done) when they differ
   // in size or scale.
   bool sharePixels(const BitmapData& src);
+  // Large pixels kept on huge pages from now on (when the system has them):
+  // far fewer faults the first time they are drawn on, but each huge page
+  // touched is taken whole. For a canvas drawn over most of its area.
+  void useHugePages();
 
   // ARGB of the pixel under the stage-unit point (un-premultiplied).
   uint32_t getPixel32(double x, double y) const;
@@ -148,7 +152,8 @@ class BitmapData {
     size_t mappedBytes = 0;  // 0: from malloc
     void operator()(uint32_t* p) const;
   };
-  static std::shared_ptr<uint32_t[]> newPixels(size_t n, bool zeroed);
+  static std::shared_ptr<uint32_t[]> newPixels(size_t n, bool zeroed, bool huge);
+  bool huge_ = false;
   void clearPixels(size_t from, size_t to);
   // Shared with other bitmaps after sharePixels; every write first takes a
   // copy of its own (own()).
@@ -221,6 +226,7 @@ class KeptRedraw {
     size_t steps;
     int w, h;
     uint32_t fill;  // premultiplied
+    bool huge;
     std::vector<BitmapData::Step> copy;
     std::unique_ptr<BitmapData> fresh;
   };
