@@ -315,6 +315,14 @@ const Mutation kMutations[] = {
        s.group->removeFromParent();
        s.layer->colorTransform = ColorTransform::tint(0x000000, 0.5);
      }},
+    {"CanvasDrawnOnWhereOffTheTargetThenShown",
+     [](Scene& s) {
+       s.canvas->data->fillRect({0, 300, 520, 40}, 0);
+       s.canvas->data->fillRect({200, 320, 30, 10}, 0xFFFF0000);
+       s.render();
+       s.canvas->y = 30;
+     },
+     [](Scene& s) { s.canvas->y = STAGE_H - 120; }},
     {"PannedByAFraction",
      [](Scene& s) {
        s.canvas->x += 0.25;
@@ -431,6 +439,117 @@ TEST(BitmapChanges, ChangedSinceCoversEveryChangeAfterAVersion) {
   auto a2 = std::make_unique<BitmapData>(4, 4);
   EXPECT_NE(a2->id(), id1);
 }
+
+// Ink asked for some rows, the pixels changed, then asked for others: the
+// bands given equal those of a bitmap freshly made of the same pixels.
+struct InkCase {
+  const char* name;
+  std::function<void(BitmapData&)> change;
+  int askedBefore0, askedBefore1;  // the rows asked for before the change
+};
+void PrintTo(const InkCase& c, std::ostream* os) { *os << c.name; }
+
+class BitmapInk : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(BitmapInk, EveryBandAskedForIsThatOfTheFreshPixels) {
+  const InkCase& c = GetParam();
+  BitmapData b(100, 200, 0, 1);
+  b.fillRect({20, 10, 30, 150}, 0xFF204060);
+  b.fillRect({70, 120, 10, 20}, 0x80FFFFFF);
+  (void)b.ink(c.askedBefore0, c.askedBefore1);
+  c.change(b);
+  BitmapData fresh(100, 200, 0, 1);
+  fresh.copyPixels(b, {0, 0, 100, 200}, {0, 0}, false);
+  const auto& want = fresh.ink();
+  for (int y0 = 0; y0 < 200; y0 += 70) {
+    const auto& got = b.ink(y0, y0 + 50);
+    for (int k = y0 / BitmapData::INK_BAND; k * BitmapData::INK_BAND < std::min(y0 + 50, 200); ++k) {
+      EXPECT_EQ(got[k].x1, want[k].x1) << "band " << k;
+      EXPECT_EQ(got[k].x2, want[k].x2) << "band " << k;
+    }
+  }
+  const auto& all = b.ink();
+  ASSERT_EQ(all.size(), want.size());
+  for (size_t k = 0; k < all.size(); ++k)
+    EXPECT_TRUE(all[k].x1 == want[k].x1 && all[k].x2 == want[k].x2) << "band " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BitmapInk,
+    ::testing::Values(
+        InkCase{"InkAddedInRowsNotAskedFor", [](BitmapData& b) { b.fillRect({5, 180, 90, 6}, 0xFF000000); }, 0, 64},
+        InkCase{"InkErasedInRowsAskedFor", [](BitmapData& b) { b.fillRect({0, 0, 100, 100}, 0); }, 0, 200},
+        InkCase{"InkWidenedAcrossBandsAskedForInPart", [](BitmapData& b) { b.fillRect({0, 50, 100, 40}, 0xFF0000FF); },
+                60, 70},
+        InkCase{"MoreChangesThanTheHistoryHolds",
+                [](BitmapData& b) {
+                  for (int i = 0; i < 30; ++i) b.setPixel32(3 * i, 6 * i + 5, 0xFFFFFFFF);
+                },
+                0, 200},
+        InkCase{"WrittenThroughItsPixels",
+                [](BitmapData& b) {
+                  b.pixels()[150 * b.pixelWidth() + 95] = 0xFF00FF00;
+                  b.markDirty({95, 150, 1, 1});
+                },
+                100, 200},
+        InkCase{"GivenAnotherBitmapsPixels",
+                [](BitmapData& b) {
+                  BitmapData other(100, 200, 0, 1);
+                  other.fillRect({90, 190, 5, 5}, 0xFF808080);
+                  b.sharePixels(other);
+                },
+                0, 200},
+        InkCase{"NoChange", [](BitmapData&) {}, 30, 90}),
+    [](const ::testing::TestParamInfo<InkCase>& i) { return std::string(i.param.name); });
+
+// A large bitmap on huge pages holds what one on ordinary pages does,
+// whatever it is made with and drawn through.
+struct HugeCase {
+  const char* name;
+  uint32_t fill;
+  std::function<void(BitmapData&)> draw;
+};
+void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+
+class HugePages : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePages, HoldTheSamePixels) {
+  const HugeCase& c = GetParam();
+  auto pixelsOf = [&](bool huge) {
+    BitmapData b(2400, 1800, c.fill, 1);
+    b.keepSteps();
+    if (huge) b.useHugePages();
+    c.draw(b);
+    return std::vector<uint32_t>(b.pixels(), b.pixels() + size_t(b.pixelWidth()) * b.pixelHeight());
+  };
+  const auto plain = pixelsOf(false);
+  ASSERT_TRUE(std::any_of(plain.begin(), plain.end(), [](uint32_t p) { return p != 0; }));
+  EXPECT_TRUE(pixelsOf(true) == plain);
+}
+
+void stampTiles(BitmapData& b) {
+  BitmapData tile(40, 20, 0x80C08040, 1);
+  for (int k = 0; k < 40; ++k) b.copyPixels(tile, {0, 0, 40, 20}, {double(50 * k + 7), double(40 * k + 3)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, HugePages,
+    ::testing::Values(HugeCase{"TransparentThenStamped", 0, stampTiles},
+                      HugeCase{"FilledThenStamped", 0xFF336699, stampTiles},
+                      HugeCase{"StampedThenMostlyCleared",
+                               0,
+                               [](BitmapData& b) {
+                                 stampTiles(b);
+                                 b.fillRect({0, 100, 2400, 1500}, 0);
+                               }},
+                      HugeCase{"StampedThenDrawnAgainAtAnotherScale",
+                               0,
+                               [](BitmapData& b) {
+                                 stampTiles(b);
+                                 b.redrawAt(2);
+                                 stampTiles(b);
+                               }}),
+    [](const ::testing::TestParamInfo<HugeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

@@ -60,6 +60,15 @@ inline uint32_t over(uint32_t s, uint32_t d) {
   return out;
 }
 
+// Brings in the pages under n pixels for writing before they are read: a
+// page never touched is then taken at one fault, not mapped blank for the
+// read first and copied again at the write.
+void touchForWriting(uint32_t* p, int n) {
+  const uintptr_t end = reinterpret_cast<uintptr_t>(p + n);
+  for (uintptr_t at = reinterpret_cast<uintptr_t>(p); at < end; at = (at / 4096 + 1) * 4096)
+    __atomic_fetch_or(reinterpret_cast<uint32_t*>(at), 0u, __ATOMIC_RELAXED);
+}
+
 int toPixel(double units, double scale) { return static_cast<int>(std::lround(units * scale)); }
 
 struct PixelRect {
@@ -102,7 +111,7 @@ void BitmapData::allocate(uint32_t fillArgb) {
   // second pass); others are filled.
   const size_t n = static_cast<size_t>(pw_) * ph_;
   const uint32_t fill = premultiply(fillArgb);
-  px_ = newPixels(n, fill == 0);
+  px_ = newPixels(n, fill == 0, huge_);
   if (fill != 0) std::fill_n(px_.get(), n, fill);
 }
 
@@ -111,6 +120,7 @@ namespace {
 // reuses would be cleared (and so taken) whole, and what it frees would
 // stay with the process.
 constexpr size_t MAPPED_BYTES = 128 * 1024;
+constexpr size_t HUGE_BYTES = 16 << 20, HUGE_PAGE = 2 << 20;
 }  // namespace
 
 namespace {
@@ -184,8 +194,23 @@ void BitmapData::Free::operator()(uint32_t* p) const {
     std::free(p);
 }
 
-std::shared_ptr<uint32_t[]> BitmapData::newPixels(size_t n, bool zeroed) {
+std::shared_ptr<uint32_t[]> BitmapData::newPixels(size_t n, bool zeroed, bool huge) {
   const size_t bytes = (n ? n : 1) * 4;
+  if (huge && bytes >= HUGE_BYTES) {
+    // Each first touch of a huge page takes a single fault instead of
+    // hundreds (the pixels start on one).
+    void* mem = mmap(nullptr, bytes + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mem != MAP_FAILED) {
+      char* at = static_cast<char*>(mem);
+      char* start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(at) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1));
+      if (start > at) munmap(at, start - at);
+      const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+      const size_t kept = (bytes + page - 1) / page * page;
+      if (at + bytes + HUGE_PAGE > start + kept) munmap(start + kept, at + bytes + HUGE_PAGE - (start + kept));
+      madvise(start, bytes, MADV_HUGEPAGE);
+      return std::shared_ptr<uint32_t[]>(reinterpret_cast<uint32_t*>(start), Free{bytes});
+    }
+  }
   if (bytes >= MAPPED_BYTES) {
     // Short of mappings, the allocator's memory does.
     void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -224,6 +249,18 @@ BitmapData::~BitmapData() {
 }
 
 // The cairo surface and pixman image over the pixels, made again on demand.
+void BitmapData::useHugePages() {
+  if (huge_) return;
+  huge_ = true;
+  const size_t n = static_cast<size_t>(pw_) * ph_;
+  if (version_ != 0 || px_.use_count() != 1 || n * 4 < HUGE_BYTES) return;
+  // Not drawn on yet: every pixel is still the fill.
+  const uint32_t fill = px_[0];
+  dropViews();
+  px_ = newPixels(n, fill == 0, true);
+  if (fill != 0) std::fill_n(px_.get(), n, fill);
+}
+
 void BitmapData::dropViews() {
   if (surface_) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
   if (pixman_) pixman_image_unref(static_cast<pixman_image_t*>(pixman_));
@@ -233,7 +270,7 @@ void BitmapData::dropViews() {
 
 void BitmapData::unshare() {
   const size_t n = static_cast<size_t>(pw_) * ph_;
-  auto mem = newPixels(n, true);
+  auto mem = newPixels(n, true, huge_);
   // Runs of transparent pixels are there already: the pages they fill stay
   // unwritten.
   constexpr size_t RUN = 1024;
@@ -406,9 +443,11 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
         a = std::min(a, c);
         b = std::max(b, d);
       }
-      if (a < b)
+      if (a < b) {
+        for (int r = y; r < y1; ++r) touchForWriting(&px_[static_cast<size_t>(dy0 + r) * pw_ + dx0 + a], b - a);
         pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, sx0 + a, sy0 + y, 0, 0, dx0 + a, dy0 + y, b - a,
                                  y1 - y);
+      }
       y = y1;
     }
     pixman_image_unref(from);
@@ -579,20 +618,30 @@ Rect BitmapData::changedSince(uint64_t version) const {
   return r;
 }
 
-const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
+const std::vector<BitmapData::InkSpan>& BitmapData::ink(int y0, int y1) const {
   settle();
-  if (inkKnown_ && inkVersion_ == version_) return ink_;
   const int bands = (ph_ + INK_BAND - 1) / INK_BAND;
-  int y0 = 0, y1 = ph_;
-  if (inkKnown_) {
-    Rect r = changedSince(inkVersion_).intersected({0, 0, double(pw_), double(ph_)});
-    y0 = static_cast<int>(std::floor(r.y));
-    y1 = r.empty() ? y0 : static_cast<int>(std::ceil(r.bottom()));
-  } else {
+  if (!inkKnown_) {
     ink_.assign(bands, {});
+    inkFresh_.assign(bands, 0);
+    inkVersion_ = version_;
+    inkKnown_ = true;
+  } else if (inkVersion_ != version_) {
+    // The bands the changes since met are looked at again when asked for.
+    Rect r = changedSince(inkVersion_).intersected({0, 0, double(pw_), double(ph_)});
+    if (!r.empty()) {
+      const int c0 = static_cast<int>(std::floor(r.y)) / INK_BAND;
+      const int c1 = std::min(bands, (static_cast<int>(std::ceil(r.bottom())) + INK_BAND - 1) / INK_BAND);
+      std::fill(inkFresh_.begin() + c0, inkFresh_.begin() + std::max(c0, c1), 0);
+    }
+    inkVersion_ = version_;
   }
-  if (surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
-  for (int b = y0 / INK_BAND; y1 > y0 && b * INK_BAND < y1; ++b) {
+  const int b0 = std::max(y0, 0) / INK_BAND, b1 = std::min(bands, (std::min(y1, ph_) + INK_BAND - 1) / INK_BAND);
+  bool flushed = false;
+  for (int b = b0; b < b1; ++b) {
+    if (inkFresh_[b]) continue;
+    if (!flushed && surface_) cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
+    flushed = true;
     int x1 = pw_, x2 = 0;
     for (int y = b * INK_BAND; y < std::min(ph_, (b + 1) * INK_BAND); ++y) {
       const uint32_t* row = &px_[static_cast<size_t>(y) * pw_];
@@ -604,9 +653,8 @@ const std::vector<BitmapData::InkSpan>& BitmapData::ink() const {
       x2 = std::max(x2, static_cast<int>(last - row));
     }
     ink_[b] = x1 < x2 ? InkSpan{x1, x2} : InkSpan{};
+    inkFresh_[b] = 1;
   }
-  inkVersion_ = version_;
-  inkKnown_ = true;
   return ink_;
 }
 

@@ -49,6 +49,10 @@ class BitmapData {
   // until either is written to; false (and nothing done) when they differ
   // in size or scale.
   bool sharePixels(const BitmapData& src);
+  // Large pixels kept on huge pages from now on (when the system has them):
+  // far fewer faults the first time they are drawn on, but each huge page
+  // touched is taken whole. For a canvas drawn over most of its area.
+  void useHugePages();
 
   // ARGB of the pixel under the stage-unit point (un-premultiplied).
   uint32_t getPixel32(double x, double y) const;
@@ -87,12 +91,17 @@ class BitmapData {
   uint64_t id() const { return id_; }
   // Where the pixels have ink: for each band of INK_BAND rows, the columns
   // from its first to past its last pixel that is not fully transparent
-  // (x1 >= x2: none). Kept up to date through the changes.
+  // (x1 >= x2: none). Kept up to date through the changes, band by band:
+  // ink(y0, y1) looks only at the bands meeting pixel rows [y0, y1), and
+  // only those are sure to be up to date in what it gives. Once they are,
+  // asking again for them (the pixels unchanged) writes nothing, so
+  // threads may then ask at once.
   struct InkSpan {
     int x1 = 0, x2 = 0;
   };
   static constexpr int INK_BAND = 32;
-  const std::vector<InkSpan>& ink() const;
+  const std::vector<InkSpan>& ink() const { return ink(0, ph_); }
+  const std::vector<InkSpan>& ink(int y0, int y1) const;
 
   bool savePng(const std::string& path) const;
 
@@ -143,7 +152,8 @@ class BitmapData {
     size_t mappedBytes = 0;  // 0: from malloc
     void operator()(uint32_t* p) const;
   };
-  static std::shared_ptr<uint32_t[]> newPixels(size_t n, bool zeroed);
+  static std::shared_ptr<uint32_t[]> newPixels(size_t n, bool zeroed, bool huge);
+  bool huge_ = false;
   void clearPixels(size_t from, size_t to);
   // Shared with other bitmaps after sharePixels; every write first takes a
   // copy of its own (own()).
@@ -186,6 +196,7 @@ class BitmapData {
   mutable void* surface_ = nullptr;
   mutable void* pixman_ = nullptr;
   mutable std::vector<InkSpan> ink_;
+  mutable std::vector<uint8_t> inkFresh_;  // by band: ink_ holds its pixels' ink
   mutable uint64_t inkVersion_ = 0;
   mutable bool inkKnown_ = false;
   void blitArt(const BitmapData& b, Point origin, bool artSmoothing, double tx, double ty, bool smoothing);
@@ -215,6 +226,7 @@ class KeptRedraw {
     size_t steps;
     int w, h;
     uint32_t fill;  // premultiplied
+    bool huge;
     std::vector<BitmapData::Step> copy;
     std::unique_ptr<BitmapData> fresh;
   };

@@ -188,7 +188,7 @@ KeptRedraw::KeptRedraw(double scale, int workers) : scale_(scale) {
   releaser().release();  // what the game let go of to make way for its new art
   for (BitmapData* b : BitmapData::keptBitmaps()) {
     if (std::abs(b->scale_ - scale) < 1e-9 || !b->replayable()) continue;
-    jobs_.push_back({b, b->id_, b->kept_->clears, b->kept_->steps.size(), b->w_, b->h_, b->kept_->fill,
+    jobs_.push_back({b, b->id_, b->kept_->clears, b->kept_->steps.size(), b->w_, b->h_, b->kept_->fill, b->huge_,
                      b->kept_->steps, nullptr});
   }
   // The ones with the most steps first, so the last jobs are short.
@@ -208,6 +208,7 @@ void KeptRedraw::work() {
   for (int i; !stop_ && (i = next_++) < static_cast<int>(jobs_.size());) {
     Job& j = jobs_[i];
     j.fresh = std::make_unique<BitmapData>(j.w, j.h, 0, scale_);
+    if (j.huge) j.fresh->useHugePages();
     if (j.fill) std::fill_n(j.fresh->px_.get(), static_cast<size_t>(j.fresh->pw_) * j.fresh->ph_, j.fill);
     for (const BitmapData::Step& s : j.copy) s(*j.fresh);
     j.fresh->ink();  // the renderer's look at a full-map canvas is long too
@@ -238,6 +239,7 @@ void KeptRedraw::apply() {
     b->version_ = f.version_;
     b->changes_ = 0;
     b->ink_ = std::move(f.ink_);
+    b->inkFresh_ = std::move(f.inkFresh_);
     b->inkVersion_ = f.inkVersion_;
     b->inkKnown_ = f.inkKnown_;
     b->dirty_ = {0, 0, double(b->pw_), double(b->ph_)};

@@ -260,11 +260,14 @@ struct StageRenderer::Impl {
       it.plain = true;
     }
     if (it.offset) {
-      // Only the inked part of an unscaled bitmap can change a pixel.
-      const auto& ink = b.ink();
+      // Only the inked part of an unscaled bitmap can change a pixel (of
+      // its rows in the box: the others are not looked at).
+      const int tx = static_cast<int>(dm.tx), ty = static_cast<int>(dm.ty);
       const int band = BitmapData::INK_BAND;
+      const int r0 = std::max(it.box.y1 - ty, 0), r1 = std::min(it.box.y2 - ty, b.pixelHeight());
+      const auto& ink = b.ink(r0, r1);
       pixman_box32_t box{INT32_MAX, -1, INT32_MIN, -1};
-      for (int k = 0; k < int(ink.size()); ++k) {
+      for (int k = r0 / band; k * band < r1; ++k) {
         if (ink[k].x1 >= ink[k].x2) continue;
         box.x1 = std::min(box.x1, ink[k].x1);
         box.x2 = std::max(box.x2, ink[k].x2);
@@ -272,7 +275,6 @@ struct StageRenderer::Impl {
         box.y2 = std::min((k + 1) * band, b.pixelHeight());
       }
       if (box.y1 < 0) return;
-      const int tx = static_cast<int>(dm.tx), ty = static_cast<int>(dm.ty);
       it.box = intersect({box.x1 + tx, box.y1 + ty, box.x2 + tx, box.y2 + ty}, it.box);
       if (emptyBox(it.box)) return;
     }
@@ -434,9 +436,14 @@ struct StageRenderer::Impl {
     (void)dst.pixels();
     if (under) under->settle();
     for (int i = from; i < to; ++i) {
-      if (!overlap(items[i].box, box)) continue;
-      items[i].drawn->settle();
-      if (items[i].plain) (void)items[i].drawn->ink();
+      const Item& it = items[i];
+      if (!overlap(it.box, box)) continue;
+      it.drawn->settle();
+      if (it.plain) {
+        const pixman_box32_t in = intersect(it.box, box);
+        const int ty = static_cast<int>(it.dm.ty);
+        (void)it.drawn->ink(in.y1 - ty, in.y2 - ty);
+      }
     }
     auto band = [&](size_t k) {
       Views views(true);
@@ -551,7 +558,7 @@ struct StageRenderer::Impl {
         }
         // Band by band, only where there is ink.
         const int32_t tx = static_cast<int32_t>(it.dm.tx), ty = static_cast<int32_t>(it.dm.ty);
-        const auto& ink = b.ink();
+        const auto& ink = b.ink(in.y1 - ty, in.y2 - ty);
         const int band = BitmapData::INK_BAND;
         pixman_image_t* src = views.image(b);
         for (int k = (in.y1 - ty) / band; k <= (in.y2 - 1 - ty) / band; ++k) {

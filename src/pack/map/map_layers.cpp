@@ -164,6 +164,7 @@ void MapContainer::CatchClipI(Application& app) {
   tileBoothSprite->name = "tileBoothSprite";
   groundCanvas = BitmapUtility::Canvas(W, H, true, SIZE_, COLS_MAX);
   groundCanvas->name = "groundCanvas";
+  groundCanvas->data->useHugePages();  // drawn over almost whole
 
   // 4. The cell tables.
   map.cells.clear();
