@@ -242,6 +242,7 @@ const Mutation kMutations[] = {
      }},
     {"TextChanged", [](Scene& s) { s.text->setText("Palm Quay Resort"); }},
     {"BitmapPixelsFilled", [](Scene& s) { s.c->data->fillRect({4, 4, 6, 5}, 0xFF00FF00); }},
+    {"BitmapInkErasedAtItsEdge", [](Scene& s) { s.c->data->fillRect({15, 0, 15, 30}, 0); }},
     {"CanvasPixelsCopied",
      [](Scene& s) {
        BitmapData tile(24, 12, 0xFFFFFF00);

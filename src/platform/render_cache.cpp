@@ -85,10 +85,11 @@ bool inside(const pixman_box32_t& a, const pixman_box32_t& b) {
 uint16_t alphaShort(double a) { return static_cast<uint16_t>(std::clamp(a, 0.0, 1.0) * 65535.0 + 0.5); }
 
 // The target pixels a change of the bitmap's pixel rectangle r touches.
-pixman_box32_t changedBox(const Item& it, const Rect& r) {
-  if (it.offset) return intersect(roundOut({r.x + it.dm.tx, r.y + it.dm.ty, r.w, r.h}), it.box);
+// The changed pixels r of an entry's bitmap, on the screen, within its box.
+pixman_box32_t changedBox(const Item& it, const Rect& r, const pixman_box32_t& within) {
+  if (it.offset) return intersect(roundOut({r.x + it.dm.tx, r.y + it.dm.ty, r.w, r.h}), within);
   // Filtering reaches one source pixel around.
-  return intersect(roundOut(it.dm.apply(Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2})), it.box);
+  return intersect(roundOut(it.dm.apply(Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2})), within);
 }
 
 // Compares a run of this frame's entries with a run of the last frame's and
@@ -134,7 +135,11 @@ class Differ {
         }
       } else if (it.version != old.version) {
         Rect r = it.bitmap->changedSince(old.version);
-        if (!r.empty()) out.push_back(changedBox(it, r));
+        if (!r.empty()) {
+          out.push_back(changedBox(it, r, it.box));
+          // Ink erased where the entry no longer reaches.
+          out.push_back(changedBox(it, r, shifted(old.box, dx, dy)));
+        }
       }
       same_.push_back(look && it.version == old.version);
     }
