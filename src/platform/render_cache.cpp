@@ -138,7 +138,9 @@ class Differ {
         if (!r.empty()) {
           out.push_back(changedBox(it, r, it.box));
           // Ink erased where the entry no longer reaches.
-          out.push_back(changedBox(it, r, shifted(old.box, dx, dy)));
+          const pixman_box32_t was = shifted(old.box, dx, dy);
+          if (was.x1 < it.box.x1 || was.y1 < it.box.y1 || was.x2 > it.box.x2 || was.y2 > it.box.y2)
+            out.push_back(changedBox(it, r, was));
         }
       }
       same_.push_back(look && it.version == old.version);
