@@ -8,6 +8,8 @@
 // searches, queues and services run in the ticks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -90,7 +92,56 @@ void BM_GuestsFrame(benchmark::State& state) {
       benchmark::Counter(guests / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["trash"] = static_cast<double>(std::as_const(w.app->game)["sampah"].size());
 }
-BENCHMARK(BM_GuestsFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The same number of frames at each size, so both play the same stretch of
+// the day and the trash on the ground comes out the same from run to run.
+BENCHMARK(BM_GuestsFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(900);
+
+// The cost per guest at 4000 against 1000, in one run. Each round builds
+// both sizes afresh, in turns (first one size first, then the other), and
+// plays each the same 60 ticks, timed a tick (six frames) at a time. A
+// round's ratio compares the medians of its ticks; the figure is the median
+// of the rounds' ratios, so a busy spell on the machine weighs on one round
+// at most.
+void BM_GuestsPerGuestRatio(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  constexpr int kRounds = 9, kTicks = 60;
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  // The median time of a tick's frames, per guest and frame (us).
+  auto play = [&](int guests) {
+    GuestWorld w(guests);
+    std::vector<double> ticks;
+    for (int t = 0; t < kTicks; ++t) {
+      const auto t0 = clock::now();
+      for (int f = 0; f < 6; ++f) w.frame();
+      ticks.push_back(std::chrono::duration<double, std::micro>(clock::now() - t0).count() / 6 / guests);
+    }
+    return median(ticks);
+  };
+  std::vector<double> small, large, ratios;
+  for (auto _ : state)
+    for (int r = 0; r < kRounds; ++r) {
+      double a, b;
+      if (r % 2 == 0) {
+        a = play(1000);
+        b = play(4000);
+      } else {
+        b = play(4000);
+        a = play(1000);
+      }
+      small.push_back(a);
+      large.push_back(b);
+      ratios.push_back(b / a);
+    }
+  state.counters["us_per_guest_1000"] = median(small);
+  state.counters["us_per_guest_4000"] = median(large);
+  state.counters["ratio"] = median(ratios);
+  state.counters["ratio_low"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_high"] = *std::max_element(ratios.begin(), ratios.end());
+}
+BENCHMARK(BM_GuestsPerGuestRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GuestsDecidingFrame(benchmark::State& state) {
   GuestWorld w(static_cast<int>(state.range(0)), true);
