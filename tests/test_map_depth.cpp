@@ -178,7 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
         ResortCase{"TiesOnEveryKey",
                    [](int i, int) {
                      return std::array<double, 3>{i % 2 ? 300.0 : 310.0, double(i * 7 % 3), double(i * 5 % 2)};
-                   }}),
+                   }},
+        // Many entries on a few rows, out of order within each.
+        ResortCase{"CrowdedRowsOutOfOrderWithin",
+                   [](int i, int) {
+                     return std::array<double, 3>{300.0 + (i % 4) * 12, double(i * 13 % 7), double(i * 3 % 5)};
+                   }},
+        // Bounds that are not whole rows, and rows too far apart to count.
+        ResortCase{"FractionalBounds",
+                   [](int i, int) { return std::array<double, 3>{1000 - 10.0 * i + (i % 7 == 2 ? 15.5 : 0.25), 0, 0}; }},
+        ResortCase{"RowsFarApart",
+                   [](int i, int) { return std::array<double, 3>{i % 3 == 0 ? 1e9 : 10.0 * i, double(i % 2), 0}; }}),
     [](const ::testing::TestParamInfo<ResortCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

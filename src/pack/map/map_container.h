@@ -81,6 +81,7 @@ struct DepthList {
     size_t at;
   };
   std::vector<Key> keys, kept, moved;  // kept, moved: the entries in and out of step
+  std::vector<size_t> rowStart;        // the sort by rows: where each row begins
   std::vector<DepthEntryPtr> sorted;
   void clear() {
     obj.clear();

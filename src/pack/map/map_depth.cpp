@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "pack/map/map_container.h"
+#include "platform/slot_pool.h"
 
 namespace pq {
 
@@ -13,29 +14,59 @@ namespace {
 // Entries ahead of the one read are asked from memory: they lie scattered.
 constexpr size_t kAhead = 8;
 
-// Further back first: bound1 descending, then bound3 and bound2 ascending;
-// equal entries keep their order. The bounds are copied side by side
-// first, so the sort reads one array instead of every entry, and a list
-// already in order is left as it is.
-void sortList(DepthList& l) {
+bool before(const DepthList::Key& a, const DepthList::Key& b) {
+  if (a.bound1 != b.bound1) return a.bound1 > b.bound1;
+  if (a.bound3 != b.bound3) return a.bound3 < b.bound3;
+  return a.bound2 < b.bound2;
+}
+
+// The main list's bound1 are whole numbers (screen rows) over a span not
+// much wider than the list: the keys are counted into their rows, back
+// first and in list order, and each row is put in order by bound3 and
+// bound2 by insertion, as a row changes little from one frame to the next.
+// The cost stays the same per entry however crowded the rows. False, with
+// the keys untouched, when the bounds are not of that kind.
+bool sortByRows(DepthList& l) {
   auto& keys = l.keys;
-  const size_t n = l.obj.size();
-  keys.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead].get());
-    const DepthEntry& e = *l.obj[i];
-    keys[i] = {e.bound1, e.bound3, e.bound2, i};
+  const size_t n = keys.size();
+  double lo = keys[0].bound1, hi = lo;
+  for (const DepthList::Key& k : keys) {
+    if (!std::isfinite(k.bound1) || k.bound1 != std::floor(k.bound1)) return false;
+    lo = std::min(lo, k.bound1);
+    hi = std::max(hi, k.bound1);
   }
-  auto before = [](const DepthList::Key& a, const DepthList::Key& b) {
-    if (a.bound1 != b.bound1) return a.bound1 > b.bound1;
-    if (a.bound3 != b.bound3) return a.bound3 < b.bound3;
-    return a.bound2 < b.bound2;
-  };
-  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
-  // Last frame's order with the entries that moved out of step with their
-  // neighbours: those are taken out, sorted apart and merged back, ties
-  // going by the place in the list, which is the full stable sort's order.
-  auto byPlace = [&](const DepthList::Key& a, const DepthList::Key& b) {
+  if (hi - lo > 4.0 * static_cast<double>(n) + 1024) return false;
+  auto& start = l.rowStart;
+  start.assign(static_cast<size_t>(hi - lo) + 2, 0);
+  for (const DepthList::Key& k : keys) ++start[static_cast<size_t>(hi - k.bound1) + 1];
+  for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  auto& out = l.moved;
+  out.resize(n);
+  for (const DepthList::Key& k : keys) out[start[static_cast<size_t>(hi - k.bound1)]++] = k;
+  // start[r] is now where row r + 1 begins.
+  size_t from = 0;
+  for (size_t r = 0; r + 1 < start.size(); ++r) {
+    const size_t to = start[r];
+    for (size_t i = from + 1; i < to; ++i) {
+      if (!before(out[i], out[i - 1])) continue;
+      const DepthList::Key k = out[i];
+      size_t j = i;
+      for (; j > from && before(k, out[j - 1]); --j) out[j] = out[j - 1];
+      out[j] = k;
+    }
+    from = to;
+  }
+  keys.swap(out);
+  return true;
+}
+
+// Last frame's order with the entries that moved out of step with their
+// neighbours: those are taken out, sorted apart and merged back, ties going
+// by the place in the list, which is the full stable sort's order.
+void sortByMerging(DepthList& l) {
+  auto& keys = l.keys;
+  const size_t n = keys.size();
+  auto byPlace = [](const DepthList::Key& a, const DepthList::Key& b) {
     if (before(a, b)) return true;
     return !before(b, a) && a.at < b.at;
   };
@@ -50,13 +81,31 @@ void sortList(DepthList& l) {
   }
   std::sort(moved.begin(), moved.end(), byPlace);
   std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), keys.begin(), byPlace);
+}
+
+// Further back first: bound1 descending, then bound3 and bound2 ascending;
+// equal entries keep their order. The bounds are copied side by side
+// first, so the sort reads one array instead of every entry, and a list
+// already in order is left as it is.
+void sortList(DepthList& l) {
+  auto& keys = l.keys;
+  const size_t n = l.obj.size();
+  keys.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(l.obj[i + kAhead].get());
+    const DepthEntry& e = *l.obj[i];
+    keys[i] = {e.bound1, e.bound3, e.bound2, i};
+  }
+  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+  if (!sortByRows(l)) sortByMerging(l);
   l.sorted.resize(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) l.sorted[i] = std::move(l.obj[keys[i].at]);
   l.obj.swap(l.sorted);
 }
 
 DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
-  auto e = std::make_shared<DepthEntry>();
+  // Side by side in a pool: the re-sort reads every entry each frame.
+  auto e = std::allocate_shared<DepthEntry>(PoolAllocator<DepthEntry>{});
   e->mc = &o;
   e->shown = o.display();
   e->bound1 = wholeBound1 ? std::trunc(o.bound1) : o.bound1;
