@@ -80,7 +80,7 @@ struct DepthList {
     double bound1, bound3, bound2;
     size_t at;
   };
-  std::vector<Key> keys, kept, moved;  // kept, moved: the entries in and out of step
+  std::vector<Key> keys, kept, moved;  // kept, moved: the entries in and out of step (moved: also the rows' scratch)
   std::vector<size_t> rowStart;        // the sort by rows: where each row begins
   std::vector<DepthEntryPtr> sorted;
   void clear() {

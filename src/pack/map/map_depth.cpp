@@ -2,10 +2,10 @@
 // list (frontContainer) and the building floors (tileBoothSprite).
 #include <algorithm>
 #include <cmath>
+#include <memory_resource>
 
 #include "app/application.h"
 #include "pack/map/map_container.h"
-#include "platform/slot_pool.h"
 
 namespace pq {
 
@@ -13,6 +13,14 @@ namespace {
 
 // Entries ahead of the one read are asked from memory: they lie scattered.
 constexpr size_t kAhead = 8;
+
+// The entries side by side, apart from the larger objects they stand for:
+// the re-sort reads every one each frame. Main thread only; never
+// destroyed, as entries may be let go of while statics are torn down.
+std::pmr::memory_resource* entryPool() {
+  static auto* pool = new std::pmr::unsynchronized_pool_resource;
+  return pool;
+}
 
 bool before(const DepthList::Key& a, const DepthList::Key& b) {
   if (a.bound1 != b.bound1) return a.bound1 > b.bound1;
@@ -104,8 +112,7 @@ void sortList(DepthList& l) {
 }
 
 DepthEntryPtr makeEntry(MapObject& o, bool wholeBound1) {
-  // Side by side in a pool: the re-sort reads every entry each frame.
-  auto e = std::allocate_shared<DepthEntry>(PoolAllocator<DepthEntry>{});
+  auto e = std::allocate_shared<DepthEntry>(std::pmr::polymorphic_allocator<DepthEntry>(entryPool()));
   e->mc = &o;
   e->shown = o.display();
   e->bound1 = wholeBound1 ? std::trunc(o.bound1) : o.bound1;
